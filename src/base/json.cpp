@@ -1,0 +1,145 @@
+#include "base/json.h"
+
+#include "base/text.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+namespace spades {
+namespace {
+
+constexpr int DeepestNesting = 64;
+
+void RefuseDeepNesting(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char letter = text[i];
+        if (letter == '"')
+            inString = !inString;
+        else if (inString)
+            i += letter == '\\';
+        else if (letter == ']' || letter == '}')
+            --depth;
+        else if ((letter == '[' || letter == '{') && ++depth > DeepestNesting)
+            throw JsonError("JSON is nested too deeply");
+    }
+}
+
+void Expect(bool holds, const char* wanted, const Json& value) {
+    if (!holds)
+        throw JsonError(Format("expected {0}, found {1}", wanted, value.type_name()));
+}
+
+} // namespace
+
+Json ParseJson(std::string_view text) {
+    RefuseDeepNesting(text);
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        // The parser's own message quotes the text, which may hold a secret.
+        throw JsonError(Format("not valid JSON at byte {0}", error.byte));
+    } catch (const Json::exception&) {
+        throw JsonError("not valid JSON: a number is out of range");
+    }
+}
+
+void WithParsedJson(std::string_view text, const std::function<void(const Json&)>& use) {
+    use(ParseJson(text));
+}
+
+bool json::IsNull(const Json& value) {
+    return value.is_null();
+}
+
+bool json::IsString(const Json& value) {
+    return value.is_string();
+}
+
+bool json::IsObject(const Json& value) {
+    return value.is_object();
+}
+
+bool json::Bool(const Json& value) {
+    Expect(value.is_boolean(), "true or false", value);
+    return value.get<bool>();
+}
+
+std::int64_t json::Integer(const Json& value, std::int64_t lowest, std::int64_t highest) {
+    constexpr double LargestExactWhole = 9e15;
+    const double number = Number(value);
+    const bool whole =
+        !value.is_number_float() || (std::trunc(number) == number && std::abs(number) < LargestExactWhole);
+    Expect(whole, "a whole number", value);
+    const bool tooLarge =
+        value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(highest);
+    const auto integer = value.get<std::int64_t>();
+    if (tooLarge || integer < lowest || integer > highest)
+        throw JsonError(value.dump() + " is out of range");
+    return integer;
+}
+
+double json::Number(const Json& value) {
+    Expect(value.is_number(), "a number", value);
+    return value.get<double>();
+}
+
+const std::string& json::String(const Json& value) {
+    Expect(value.is_string(), "a text", value);
+    return value.get_ref<const std::string&>();
+}
+
+size_t json::Size(const Json& array) {
+    Expect(array.is_array(), "a list", array);
+    return array.size();
+}
+
+const Json& json::At(const Json& array, size_t index) {
+    Expect(index < Size(array), "a longer list", array);
+    return array[index];
+}
+
+const Json* json::Find(const Json& object, std::string_view name) {
+    Expect(object.is_object(), "an object", object);
+    for (const auto& [key, value] : object.get_ref<const Json::object_t&>())
+        if (key == name)
+            return &value;
+    return nullptr;
+}
+
+void json::ForEachMember(const Json& object, const std::function<void(const std::string&, const Json&)>& visit) {
+    Expect(object.is_object(), "an object", object);
+    for (const auto& [key, value] : object.get_ref<const Json::object_t&>())
+        visit(key, value);
+}
+
+void JsonWriter::Key(std::string_view name) {
+    String(name);
+    _Text += ':';
+    _NeedsComma = false;
+}
+
+void JsonWriter::Integer(std::int64_t value) {
+    char digits[24];
+    Raw({digits, std::to_chars(digits, std::end(digits), value).ptr});
+}
+
+void JsonWriter::Number(float value) {
+    Raw(NumberText(std::isfinite(value) ? value : 0));
+}
+
+void JsonWriter::Number(double value) {
+    Raw(NumberText(std::isfinite(value) ? value : 0));
+}
+
+void JsonWriter::String(std::string_view value) {
+    const auto isPlain = [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; };
+    if (!std::ranges::all_of(value, isPlain))
+        return Raw(Json(value).dump(-1, ' ', false, Json::error_handler_t::replace));
+    Raw("\"");
+    _Text += value;
+    _Text += '"';
+}
+
+} // namespace spades

@@ -1,0 +1,64 @@
+#include "base/date_time.h"
+#include "base/encoding.h"
+#include "base/text.h"
+#include "base/weighted_list.h"
+
+#include <gtest/gtest.h>
+
+namespace spades {
+namespace {
+
+TEST(Base64, FollowsTheStandardAndRefusesOtherText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(ToBase64(bytes), text);
+        EXPECT_EQ(FromBase64(text), bytes);
+    }
+    for (const char* text : {"Zg=", "Z===", "Zg=a", "Zm 8"})
+        EXPECT_FALSE(FromBase64(text)) << text;
+}
+
+TEST(Format, FillsPlaceholdersOnceAndLeavesTheRest) {
+    EXPECT_EQ(Format("{1} of {0:00} {2} {x} {", 5, "{0}"), "{0} of 05 {2} {x} {");
+}
+
+TEST(DateTime, KnowsTheCalendarAndIsoWeeks) {
+    const DateTime newYear(2027, 1, 1, 13, 5, 9);
+    EXPECT_EQ(DateTime::UnixEpoch().Ticks(), 621355968000000000);
+    EXPECT_EQ(newYear.DayOfWeek(), DayOfWeek::Friday);
+    EXPECT_EQ(newYear.StartOfWeek().ToString(), "2026-12-28T00:00:00Z");
+    EXPECT_EQ(std::pair(newYear.IsoWeekYear(), newYear.IsoWeek()), std::pair(2026, 53));
+    EXPECT_EQ(DateTime(2024, 12, 30).IsoWeek(), 1);
+    EXPECT_EQ(newYear.AddDays(1e300).Year(), 9999);
+    EXPECT_ANY_THROW(DateTime(2026, 2, 29));
+}
+
+TEST(DateTime, ReadsItsTextAndBinaryForms) {
+    const DateTime noon(2026, 3, 9, 12);
+    EXPECT_EQ(DateTime::ParseIso("2026-03-09T13:30:00.5+01:30"), noon.AddSeconds(0.5));
+    EXPECT_EQ(DateTime::ParseIso("2026-03-09"), noon.Date());
+    for (const char* text : {"", "2026-13-01", "2026-03-09T25:00", "2026-03-09x"})
+        EXPECT_FALSE(DateTime::ParseIso(text)) << text;
+
+    EXPECT_EQ(noon.ToBinary(), noon.Ticks() | (1ll << 62));
+    EXPECT_LT(noon.ToLocalTime().ToBinary(), 0);
+    EXPECT_EQ(DateTime::FromBinary(noon.ToLocalTime().ToBinary()).ToUniversalTime(), noon);
+}
+
+TEST(WeightedList, DrawsByWeightAndNeverAWeightlessItem) {
+    SeededRandom random(1);
+    WeightedList<int> list;
+    list.Add(0, 0);
+    EXPECT_FALSE(list.Next(random));
+    list.Add(1, 1);
+    list.Add(2, 3);
+    int draws[3] = {};
+    for (int i = 0; i < 4000; ++i)
+        ++draws[list.Next(random).value()];
+    EXPECT_EQ(draws[0], 0);
+    EXPECT_NEAR(draws[2], 3000, 100);
+}
+
+} // namespace
+} // namespace spades
