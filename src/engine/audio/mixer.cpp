@@ -1,0 +1,116 @@
+#include "engine/audio/mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <utility>
+
+namespace spades {
+namespace {
+
+// ALSA, which OpenAL loads when it finds no sound server, prints a page of errors on a machine without a sound card.
+// The library stays loaded, or it would forget the handler.
+void QuietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    struct Silent {
+        static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+    };
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(Handler)>(setHandler)(Silent::Ignore);
+}
+
+} // namespace
+
+struct Mixer::Output {
+    using DevicePtr = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
+    using ContextPtr = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
+
+    DevicePtr Device{alcOpenDevice(nullptr), alcCloseDevice};
+    ContextPtr Context{Device ? alcCreateContext(Device.get(), nullptr) : nullptr, alcDestroyContext};
+};
+
+void Mixer::QuietenLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+}
+
+Mixer::Mixer() {
+    QuietenAlsa();
+    _Output = std::make_unique<Output>();
+    _IsAwake = _Output->Context && alcSetThreadContext(_Output->Context.get());
+    if (!_IsAwake)
+        _Output.reset();
+}
+
+Mixer::~Mixer() {
+    if (!_Output)
+        return;
+    for (const auto& [voice, source] : _Voices)
+        alDeleteSources(1, &source);
+    for (const auto& [clip, buffer] : _Buffers)
+        alDeleteBuffers(1, &buffer);
+    alcSetThreadContext(nullptr);
+}
+
+void Mixer::Play(AudioDevice::VoiceID voice, const AudioClipPtr& clip, VoiceSettings settings) {
+    if (!_Output)
+        return;
+    if (!std::exchange(_IsAwake, true))
+        alcDeviceResumeSOFT(_Output->Device.get());
+    ForgetEndedVoices();
+
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (source == 0)
+        return; // With every voice in use, one more would not be heard anyway.
+    _Voices[voice] = source;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    Adjust(voice, settings);
+    alSourcePlay(source);
+}
+
+void Mixer::Adjust(AudioDevice::VoiceID voice, VoiceSettings settings) {
+    const auto found = _Voices.find(voice);
+    if (found == _Voices.end())
+        return;
+    alSourcef(found->second, AL_GAIN, settings.Volume);
+    alSourcef(found->second, AL_PITCH, settings.Pitch);
+    alSourcei(found->second, AL_LOOPING, settings.Loop);
+}
+
+void Mixer::Stop(AudioDevice::VoiceID voice) {
+    if (const auto entry = _Voices.extract(voice))
+        alDeleteSources(1, &entry.mapped());
+}
+
+void Mixer::SleepIfSilent() {
+    ForgetEndedVoices();
+    if (_Voices.empty() && std::exchange(_IsAwake, false))
+        alcDevicePauseSOFT(_Output->Device.get());
+}
+
+Mixer::Handle Mixer::BufferOf(const AudioClipPtr& clip) {
+    ALuint& buffer = _Buffers[clip];
+    if (buffer == 0) {
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->Samples().data(),
+                     static_cast<ALsizei>(clip->Samples().size_bytes()), clip->SampleRate());
+    }
+    return buffer;
+}
+
+void Mixer::ForgetEndedVoices() {
+    std::erase_if(_Voices, [](const auto& entry) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(entry.second, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING)
+            alDeleteSources(1, &entry.second);
+        return state != AL_PLAYING;
+    });
+}
+
+} // namespace spades
