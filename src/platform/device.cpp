@@ -1,0 +1,93 @@
+#include "platform/device.h"
+
+#include "base/log.h"
+#include "base/text.h"
+#include "platform/digests.h"
+#include "platform/qt_text.h"
+#include "platform/unicode.h"
+#include "platform/url.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+namespace spades {
+
+namespace {
+
+constexpr const char* EmbeddedBackendUrl = "https://api.spades.example";
+constexpr const char* DeviceIdFileName = "device_id";
+constexpr const char* Loopback = "127.0.0.1";
+
+std::string CultureNameFor(const Options& options) {
+    if (!options.Language.empty())
+        return options.Language;
+    return options.Interactive ? ReadSystemCultureName() : "en-US";
+}
+
+} // namespace
+
+Device::Device(spades::Options options)
+    : _Options(std::move(options)),
+      _DataFolder(_Options.DataFolder()),
+      _Settings(LoadSettings(_DataFolder)),
+      _Lock(_DataFolder),
+      _Culture(spades::Culture(CultureNameFor(_Options)).WithLikelyCountry()),
+      _System(ReadSystemInfo()) {
+    if (!_Options.BackendUrl.empty())
+        _Settings.Backend.Url = _Options.BackendUrl;
+    if (!_Options.Interactive) {
+        _Settings.SyncServer.BindAddress = Loopback;
+        _Settings.SyncServer.AnnounceAddress = Loopback;
+        _Settings.SyncServer.Port = 0;
+    }
+}
+
+std::string Device::BackendUrl() const {
+    const std::string& url = _Settings.Backend.Url;
+    return url.empty() ? EmbeddedBackendUrl : url.substr(0, url.find_last_not_of('/') + 1);
+}
+
+std::string Device::CountryCode() const {
+    return _Settings.Device.Country.empty() ? _Culture.CountryCode() : ToUpperAscii(_Settings.Device.Country);
+}
+
+const std::string& Device::DeviceId() {
+    if (!_DeviceId.empty())
+        return _DeviceId;
+
+    const QString path = ToQText(_DataFolder + "/" + DeviceIdFileName);
+    if (QFile stored(path); stored.open(QFile::ReadOnly))
+        _DeviceId = stored.readAll().toStdString();
+    if (!MatchesPattern(_DeviceId, R"(^[0-9a-f-]{36}\z)")) {
+        _DeviceId = NewGuid();
+        QSaveFile file(path);
+        if (!file.open(QFile::WriteOnly) || file.write(ToQBytes(_DeviceId)) < 0 || !file.commit())
+            Log::Warning("[Device] The device id could not be stored");
+    }
+    return _DeviceId;
+}
+
+std::string Device::NewGuid() {
+    return GuidText(QRandomGenerator::system()->generate64(), QRandomGenerator::system()->generate64());
+}
+
+std::string Device::AppVersion() {
+    return SPADES_VERSION;
+}
+
+float Device::BatteryLevel() const {
+    if (const std::optional<int> percent = _Settings.Device.BatteryPercent)
+        return static_cast<float>(*percent) / 100.0F;
+    return _Options.Interactive ? ReadBatteryLevel() : 1.0F;
+}
+
+void Device::OpenUrl(const std::string& url) {
+    if (!IsPermittedUrl(url) && !url.starts_with("mailto:"))
+        return Log::Warning("[Device] Refused to open an address that is neither a web page nor an e-mail");
+    _OpenedUrls.push_back(url);
+    if (_Options.Interactive && !OpenInSystemApplication(url))
+        Log::Warning("[Device] No application could open the address");
+}
+
+} // namespace spades
