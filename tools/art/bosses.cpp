@@ -94,7 +94,8 @@ void Frog(Svg& svg) {
         svg.Circle(5, 7, 1.8, Fill(Ink));
     });
     Eyes(svg, -11, 29);
-    svg.Path("M-31 15Q0 26 31 15Q22 35 0 35T-31 15Z", Inked(0xb8384a));
+    svg.Path("M-28 16Q0 38 28 16", Line(Ink, 3));
+    svg.Mirrored([&] { svg.Ellipse(36, 14, 6, 4, Fill(Pink)); });
 }
 
 void Panda(Svg& svg) {

@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, RankCount> RankStrokes{
     "M-25-24L-17-30V30M11-30C1-30-2-18-2 0S1 30 11 30S24 18 24 0S21-30 11-30Z",
     "M-2-30H15V12C15 35-15 36-18 16",
     "M0-30C-15-30-21-17-21 0S-15 29 0 29S21 17 21 0S15-30 0-30ZM3 13L21 35",
-    "M-17-30V30M18-30L-17 8M-3-6L20 30",
+    "M-17-30V30M18-30L-15 6M-3-6L20 30",
     "M-21 30L0-30L21 30M-14 13H14",
 };
 
@@ -58,65 +58,56 @@ enum class Layout {
 struct FaceSet {
     Layout Arrangement;
     Color Paper;
-    /// How far the paper is dyed towards the suit's colour.
-    double Dye;
+    Color Panel;
+    /// How far the paper, the panel and the wall behind a portrait are each dyed towards the colour of the suit's
+    /// robes.
+    double PaperDye;
+    double PanelDye;
+    double WallDye;
     Color Trim;
-    bool Bordered;
     double PenWidth;
     std::array<Color, SuitCount> Inks;
     std::array<Livery, SuitCount> Liveries;
 };
 
+// clang-format off
 constexpr std::array<FaceSet, 5> FaceSets{{
     // Parchment
-    {Layout::TwoWay,
-     0xfaecc8,
-     0,
-     0xb98a35,
-     true,
-     10,
-     {0x2e2018, 0xa81e22, 0x2e2018, 0xa81e22},
+    {Layout::TwoWay, 0xfcf0d2, 0xf2dca8, 0, 0, 0, 0xb0802e, 10.5, {0x2e2018, 0xb01c22, 0x2e2018, 0xb01c22},
      {{{0x3c4a55, 0xa5622b}, {0x9c2b2b, 0x4d6660}, {0x4f6238, 0x8c3a2c}, {0xb4562a, 0x524268}}}},
     // Four Colour
-    {Layout::Upright,
-     White,
-     0,
-     0xd6ab45,
-     false,
-     12,
-     {0x161b2b, 0xd81e34, 0x0c7f3c, 0x145fd0},
+    {Layout::Upright, White, White, 0, 0.13, 0.62, 0xaab4c6, 12, {0x161b2b, 0xd81e34, 0x0c7f3c, 0x145fd0},
      {{{0x333c58, 0x7b6bb8}, {0xd81e34, 0x8c1630}, {0x18934c, 0x0d5a3a}, {0x2470e0, 0x183b85}}}},
     // Classic
-    {Layout::TwoWay,
-     0xfffefb,
-     0,
-     0xd6ab45,
-     false,
-     11.5,
-     {0x141a2e, 0xd41b31, 0x141a2e, 0xd41b31},
+    {Layout::Upright, White, 0xfdf2d6, 0, 0, 0, 0xd2a43c, 11.5, {0x141a2e, 0xd41b31, 0x141a2e, 0xd41b31},
      {{{0x27448f, 0xc9303e}, {0xd12b3c, 0x27448f}, {0x1d6b58, 0x7a3d96}, {0xe04a32, 0x1b7887}}}},
     // Midnight
-    {Layout::Upright,
-     0x1a2748,
-     0,
-     Gold,
-     true,
-     11,
-     {0xfbe7ae, 0xff7b78, 0xfbe7ae, 0xff7b78},
+    {Layout::Upright, 0x1f2e56, 0x111a36, 0, 0, 0.4, Gold, 11, {0xfbe7ae, 0xff7b78, 0xfbe7ae, 0xff7b78},
      {{{0x4c6fd0, 0x6a3fa8}, {0xd8404f, 0x7a2450}, {0x2a9683, 0x24558c}, {0xe26a45, 0x8c2c48}}}},
     // Sorbet
-    {Layout::Upright,
-     White,
-     0.16,
-     White,
-     true,
-     12.5,
-     {0x43288f, 0xc9175a, 0x07665f, 0xbb4505},
+    {Layout::Upright, White, White, 0.24, 0, 0.12, White, 12.5, {0x43288f, 0xc9175a, 0x07665f, 0xb34205},
      {{{0x8465d8, 0xe0609a}, {0xf0608f, 0x8465d8}, {0x2cb0a0, 0xe8705a}, {0xf58f3c, 0x2a9aa8}}}},
 }};
+// clang-format on
 
-constexpr double IndexX = -82;
-constexpr double UprightPanelX = 33;
+/// The frame that keeps the pips apart from the index, and how the pips are set out in it.
+struct Panel {
+    double CentreX;
+    double HalfWidth;
+    double PipColumn;
+    double PipScale;
+    double AceScale;
+};
+
+constexpr Panel TwoWayPanel{0, 46, 21.5, 0.82, 0.98};
+constexpr Panel UprightPanel{32, 74, 35, 1.15, 1.3};
+constexpr double PanelHalfHeight = 155;
+constexpr double PipRowSpan = 110;
+constexpr double IndexX = -81;
+
+bool IsDark(const FaceSet& set) {
+    return set.Paper < 0x800000;
+}
 
 /// Prints one card of one set.
 class Face {
@@ -127,76 +118,82 @@ public:
           _Rank(rank),
           _Suit(suit),
           _Ink(set.Inks[suit]),
+          _Robe(set.Liveries[suit].Robe),
           _Pip(svg.Linear({{0, Lighter(_Ink, 0.1)}, {1, Darker(_Ink, 0.06)}})),
-          _TwoWay(set.Arrangement == Layout::TwoWay) {}
+          _TwoWay(set.Arrangement == Layout::TwoWay),
+          _Panel(_TwoWay ? TwoWayPanel : UprightPanel) {}
 
     void Draw() {
-        if (_Set.Bordered)
-            DrawCardFrame(_Svg, 3.5, Line(_Set.Trim, 2));
-        if (!_TwoWay)
-            _Svg.Rect(-41, -156, 148, 312, 10, Outlined(PanelPaint(), _Set.Trim, 1.6));
-
-        if (_Rank < Jack)
-            DrawPips();
-        else if (_Rank == Ace)
-            _Svg.At(_TwoWay ? Place{} : Place{UprightPanelX, 0, 0.8}, [&] { DrawAce(); });
-        else if (_TwoWay)
-            DrawTwoWayCourt();
-        else
-            DrawUprightCourt();
+        _Svg.At({_Panel.CentreX, 0}, [&] {
+            if (_Rank < Jack)
+                DrawPips();
+            else if (_Rank == Ace)
+                DrawAce();
+            else if (_TwoWay)
+                DrawTwoWayCourt();
+            else
+                DrawPortrait();
+        });
         _Svg.Around(_TwoWay ? 2 : 1, [&] { DrawIndex(); });
     }
 
 private:
-    Paint PanelPaint() {
-        const Color wash = _Set.Dye > 0 ? White : Mix(_Set.Paper, _TwoWay ? _Set.Trim : _Ink, _TwoWay ? 0.2 : 0.08);
-        return _Svg.Radial({{0, Mix(wash, _Set.Paper, 0.7)}, {1, wash}}, 0.6);
+    Paint Wash(double dye) {
+        const Color wash = Mix(_Set.Panel, _Robe, dye);
+        return _Svg.Radial({{0, Lighter(wash, IsDark(_Set) ? 0.08 : 0.5)}, {1, wash}}, 0.6);
     }
+
+    void DrawPanel(const Style& style) {
+        _Svg.Rect(-_Panel.HalfWidth, -PanelHalfHeight, _Panel.HalfWidth * 2, PanelHalfHeight * 2, 6, style);
+    }
+
+    void DrawEmptyPanel() { DrawPanel(Outlined(Wash(_Set.PanelDye), _Set.Trim, 1.8)); }
 
     void DrawIndex() {
         const double pen = _Rank == Ten ? _Set.PenWidth * 0.86 : _Set.PenWidth;
-        _Svg.Path(RankStrokes[_Rank], {IndexX + 1, -119}, Line(_Ink, pen));
+        _Svg.Path(RankStrokes[_Rank], {IndexX, -119}, Line(_Ink, pen));
         _Svg.Path(SuitShapes[_Suit], {IndexX, -46, 0.58}, Fill(_Ink));
     }
 
     void DrawPips() {
+        DrawEmptyPanel();
         const PipLayout& layout = PipLayouts[_Rank];
-        const double centre = _TwoWay ? 0 : UprightPanelX;
-        const double column = _TwoWay ? 26.5 : 36;
-        const double size = layout.Size * (_TwoWay ? 1 : 1.17);
         const auto drawPip = [&](double x, double row) {
-            _Svg.Path(SuitShapes[_Suit], {centre + x, row * 111, size, _TwoWay && row > 0 ? 180.0 : 0.0}, Fill(_Pip));
+            const double degrees = _TwoWay && row > 0 ? 180 : 0;
+            _Svg.Path(SuitShapes[_Suit], {x, row * PipRowSpan, layout.Size * _Panel.PipScale, degrees}, Fill(_Pip));
         };
         for (const double row : layout.Pairs) {
-            drawPip(-column, row);
-            drawPip(column, row);
+            drawPip(-_Panel.PipColumn, row);
+            drawPip(_Panel.PipColumn, row);
         }
         for (const double row : layout.Singles)
             drawPip(0, row);
     }
 
     void DrawAce() {
-        const Color trim = _Set.Dye > 0 ? Lighter(_Ink, 0.45) : _Set.Trim;
-        if (_Suit != Spades) {
-            _Svg.Path(SuitShapes[_Suit], {0, 0, _TwoWay ? 1.02 : 1.4}, Fill(_Pip));
-            _Svg.Around(2, [&] { DrawFlourish(_TwoWay ? -68 : -92, trim); });
-            return;
-        }
-        // On a two-way card the spade's shoulders must pass between the two indexes.
-        _Svg.At({_TwoWay ? -3.0 : 0.0, 0, _TwoWay ? 1.36 : 1.8}, [&] {
-            const bool darkPaper = _Set.Paper < 0x800000;
-            DrawOrnateSpade(_Svg, _Pip, darkPaper ? _Set.Paper : Lighter(_Ink, 0.08), 0xf0cf78);
+        if (!_TwoWay)
+            DrawEmptyPanel();
+        const Color ornament = _Set.PaperDye + _Set.PanelDye > 0 ? Lighter(_Robe, 0.25) : _Set.Trim;
+        _Svg.At({0, 0, _Panel.AceScale}, [&] {
+            _Svg.Around(2, [&] { DrawFlourish(ornament); });
+            if (_Suit != Spades) {
+                _Svg.Path(SuitShapes[_Suit], Fill(_Pip));
+                return;
+            }
+            _Svg.At({0, 0, 1.17}, [&] {
+                _Svg.Path(SpadeShape, Line(Gold, 3.5));
+                DrawOrnateSpade(_Svg, _Pip, IsDark(_Set) ? _Set.Panel : Lighter(_Ink, 0.08), 0xf0cf78);
+            });
         });
-        _Svg.At({_TwoWay ? -3.0 : 0.0, 0}, [&] { _Svg.Around(2, [&] { DrawFlourish(_TwoWay ? -86 : -110, trim); }); });
     }
 
-    void DrawFlourish(double y, Color color) {
-        _Svg.At({0, y}, [&] {
-            _Svg.Path(LeafShape, {0, 0, 0.34}, Fill(color));
-            _Svg.Circle(0, 5, 3.2, Fill(color));
+    void DrawFlourish(Color color) {
+        _Svg.At({0, -76}, [&] {
+            _Svg.Path(LeafShape, {0, 0, 0.32}, Fill(color));
+            _Svg.Circle(0, 5, 3, Fill(color));
             _Svg.Mirrored([&] {
                 _Svg.Path(LeafShape, {4, -1, 0.22, 38}, Fill(color));
-                _Svg.Path("M7 4C18-6 36-8 38 3C39 12 27 13 27 6", Line(color, 2.6));
+                _Svg.Path("M7 4C18-6 38-8 40 4C41 14 28 15 28 7", Line(color, 2.4));
             });
         });
     }
@@ -204,17 +201,24 @@ private:
     void DrawTwoWayCourt() {
         _Svg.Path("M-34-155H95Q105-155 105-145V-4Q105 6 95 6H54Q44 6 44 16V145Q44 155 34 155H-95Q-105 155-105 145V4"
                   "Q-105-6-95-6H-54Q-44-6-44-16V-145Q-44-155-34-155Z",
-                  Outlined(PanelPaint(), _Set.Trim, 2));
+                  Outlined(Wash(_Set.WallDye), _Set.Trim, 2));
         _Svg.Around(2, [&] { _Svg.At({30, -4}, [&] { DrawFigure(0); }); });
         _Svg.Rect(-106, -6, 212, 12, 6, Outlined(_Svg.Metal(0xf0c550), DarkGold, 1.5));
-        _Svg.Path("M-96 0H97", Dotted(_Set.Liveries[_Suit].Robe, 4.5, 12));
+        _Svg.Path("M-96 0H97", Dotted(_Robe, 4.5, 12));
     }
 
-    void DrawUprightCourt() {
-        _Svg.Path(SuitShapes[_Suit], {UprightPanelX, -121, 0.42}, Fill(_Pip));
-        _Svg.Circle(UprightPanelX, -22, 68, Outlined(Mix(_Set.Paper, Gold, 0.45), _Set.Trim, 1.5));
-        _Svg.At({UprightPanelX - 17, 106, 1.34}, [&] { DrawFigure(34); });
-        _Svg.Rect(-76, 146, 184, 11, 5.5, Outlined(_Svg.Metal(0xf0c550), DarkGold, 1.5));
+    /// The figure's shoulders and hem just meet the frame, which is drawn last to cover their edges.
+    void DrawPortrait() {
+        constexpr double ChestY = 92;
+        const double scale = (_Panel.HalfWidth - 1) / FigureHalfWidth;
+        DrawPanel(Fill(Wash(_Set.WallDye)));
+        const Color halo = _Set.WallDye > 0 ? Lighter(_Robe, IsDark(_Set) ? 0.1 : 0.7) : Gold;
+        _Svg.Circle(0, -30, 63, Fill(halo, 0.5));
+        _Svg.Circle(0, -30, 68, Line(halo, 1.6));
+        _Svg.Path(SuitShapes[_Suit], {0, -127, 0.36}, Fill(_Pip));
+        _Svg.Mirrored([&] { _Svg.Path(SparkleShape, {44, -127, 0.18}, Fill(halo)); });
+        _Svg.At({0, ChestY, scale}, [&] { DrawFigure((PanelHalfHeight - 2 - ChestY) / scale); });
+        DrawPanel(Line(_Set.Trim, 4));
     }
 
     void DrawFigure(double hem) {
@@ -226,14 +230,16 @@ private:
     Rank _Rank;
     Suit _Suit;
     Color _Ink;
+    Color _Robe;
     Paint _Pip;
     bool _TwoWay;
+    Panel _Panel;
 };
 
 Svg DrawFace(const FaceSet& set, Rank rank, Suit suit) {
-    const Color paper = Mix(set.Paper, set.Liveries[suit].Robe, set.Dye * 1.4);
-    return DrawCard(paper, Mix(paper, 0x8a7040, 0.08), Darker(paper, 0.32),
-                    [&](Svg& svg) { Face(svg, set, rank, suit).Draw(); });
+    const Color paper = Mix(set.Paper, set.Liveries[suit].Robe, set.PaperDye);
+    const Color edge = IsDark(set) ? set.Trim : Darker(paper, 0.36);
+    return DrawCard(paper, Mix(paper, 0x8a7040, 0.06), edge, [&](Svg& svg) { Face(svg, set, rank, suit).Draw(); });
 }
 
 } // namespace

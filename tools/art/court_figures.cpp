@@ -61,7 +61,7 @@ public:
             DrawKing();
             break;
         }
-        _Svg.At({52, -12, 1, 4}, [&] { DrawRegalia(); });
+        _Svg.At({43, -6, 0.94}, [&] { DrawRegalia(); });
     }
 
 private:
@@ -121,16 +121,16 @@ private:
     }
 
     void DrawRobe() {
-        _Svg.Path(fmt::format("M-66 {0}V0C-66-34-46-44-12-50H12C46-44 66-34 66 0V{0}Z", _Hem),
+        _Svg.Path(fmt::format("M-{1} {0}V-20Q-52-44-12-50H12Q52-44 {1}-20V{0}Z", _Hem, FigureHalfWidth),
                   Inked(_Svg.Shaded(_Livery.Robe)));
         _Svg.Path(fmt::format("M-22-46L-19 {0}H19L22-46Z", _Hem), Inked(_Svg.Shaded(_Livery.Tunic)));
         _Svg.Mirrored([&] {
             _Svg.Path(fmt::format("M-28-45L-26 {0}H-18L-20-46Z", _Hem), Inked(_Gold));
-            _Svg.Path(fmt::format("M-46-37Q-52-20-51 {}", _Hem - 3), Dotted(Gilt, 3, 6.5));
+            _Svg.Path(fmt::format("M-44-34Q-50-20-50 {}", _Hem - 3), Dotted(Gilt, 3, 6.5));
             for (double y = -12; y < _Hem - 8; y += 19)
                 _Svg.Path(SparkleShape, {-38, y, 0.13}, Fill(Gilt));
         });
-        _Svg.Path(SuitShapes[_Suit], {0, _Hem / 2 - 13, 0.17 + _Hem / 400}, Fill(Cream));
+        _Svg.Path(SuitShapes[_Suit], {0, _Hem / 2 - 13, 0.17 + _Hem / 330}, Fill(Cream));
     }
 
     void DrawFace() {
@@ -176,6 +176,10 @@ private:
             _Svg.Rect(-2.6, -72, 5.2, 82, 2, Inked(_Gold));
             _Svg.Rect(-6, -68, 12, 5, 2.5, Inked(_Gold));
             _Svg.Path(SuitShapes[_Suit], {0, -80, 0.25}, Outlined(_Gold, Ink, 7));
+        }
+        if (_Hem > 0) {
+            _Svg.Path("M-7 8H8Q14 18 14 30V56H-4Q-11 32-7 8Z", Inked(_Svg.Shaded(_Livery.Robe, 0.35)));
+            _Svg.Rect(-9, 4, 19, 8, 3, Inked(White));
         }
         _Svg.Rect(-8, -8, 16, 15, 6, Inked(_Looks.Skin));
         _Svg.Path("M-7-3H0M-7 2H0", Line(Ink, 1));

@@ -12,8 +12,10 @@ struct Livery {
     Color Tunic = Black;
 };
 
-/// One of the twelve figures, from the crown (150 above the origin) to the chest (at the origin), about 136 wide.
-/// The robe goes on for `hem` units below the origin.
+constexpr double FigureHalfWidth = 57;
+
+/// One of the twelve figures, from the crown (150 above the origin) to the chest (at the origin). The robe goes on for
+/// `hem` units below the origin.
 void DrawCourtFigure(Svg& svg, Court court, Suit suit, const Livery& livery, double hem);
 
 } // namespace spades::art

@@ -1,5 +1,6 @@
 // The table backgrounds. They are cropped to the screen's shape, so each is an even pattern round a central motif, kept
-// faint enough for cards and cream text to stand out anywhere on it.
+// faint enough for cards and cream text to stand out anywhere on it. Long strokes and tall thin shapes are slow to
+// render, so the patterns are made of level bars and small filled shapes.
 
 #include "families.h"
 #include "shapes.h"
@@ -36,12 +37,9 @@ void Stagger(double stepX, double stepY, const std::function<void(Point, int col
             draw({Left + (column + row % 2 * 0.5) * stepX, Top + row * stepY}, column, row);
 }
 
-/// The fine diagonal weave of cloth.
-void Weave(Svg& svg, const Table&) {
-    for (int x = -Height; x < Width; x += 12) {
-        svg.Path(fmt::format("M{} {}l{} {}", Left + x, Top, Height, Height), Line(Black, 3, 0.03));
-        svg.Path(fmt::format("M{} {}l{} {}", Left + x, -Top, Height, -Height), Line(White, 3, 0.012));
-    }
+/// Plain cloth, with a ring of stitches round the motif.
+void Felt(Svg& svg, const Table& table) {
+    svg.Around(72, [&] { svg.Rect(-9, -356, 18, 4, 2, Fill(table.Accent, 0.16)); });
 }
 
 void SuitPrint(Svg& svg, const Table&) {
@@ -64,19 +62,19 @@ void Damask(Svg& svg, const Table& table) {
 }
 
 void Planks(Svg& svg, const Table&) {
-    constexpr int PlankWidth = 206;
-    for (int plank = 0; plank * PlankWidth < Width; ++plank) {
-        const double x = Left + plank * PlankWidth;
-        svg.Rect(x, Top, PlankWidth, Height, 0, Fill(Black, Scatter(plank).Y * 0.16));
-        for (int grain = 0; grain < 11; ++grain) {
-            const Point wander = Scatter(plank * 11 + grain);
-            svg.Path(fmt::format("M{:.0f} {}q{:.0f} 360 0 {:.0f}t0 720t0 900", x + 16 + grain * 17 + wander.X * 10, Top,
-                                 wander.Y * 44 - 22, 560 + wander.X * 300),
-                     Line(Black, 1.5 + wander.Y * 4, 0.08));
+    constexpr int PlankHeight = 240;
+    constexpr int GrainsPerPlank = 7;
+    for (int plank = 0; plank * PlankHeight < Height; ++plank) {
+        const double y = Top + plank * PlankHeight;
+        svg.Rect(Left, y, Width, PlankHeight, 0, Fill(Black, Scatter(plank).X * 0.16));
+        for (int grain = 0; grain < GrainsPerPlank; ++grain) {
+            const Point start = Scatter(plank * GrainsPerPlank + grain);
+            svg.Path("M-400 0Q-200-14 0-3T400 0Q200 12 0 2T-400 0Z",
+                     {Left + start.Y * Width, y + 12 + start.X * (PlankHeight - 24), 0.6 + grain % 5 * 0.12},
+                     grain % 4 ? Fill(Black, 0.1) : Fill(White, 0.04));
         }
-        svg.Rect(x - 2, Top, 4, Height, 0, Fill(Black, 0.35));
-        svg.Rect(x + 2, Top, 2, Height, 0, Fill(White, 0.06));
-        svg.Rect(x, Anywhere(plank + 3).Y, PlankWidth, 3, 0, Fill(Black, 0.3));
+        svg.Rect(Left, y - 2, Width, 4, 0, Fill(Black, 0.35));
+        svg.Rect(Left, y + 2, Width, 3, 0, Fill(White, 0.06));
     }
 }
 
@@ -91,27 +89,24 @@ void NightSky(Svg& svg, const Table& table) {
 }
 
 void Ripples(Svg& svg, const Table& table) {
-    for (int row = 0; row < 19; ++row) {
-        std::string wave = fmt::format("M{} {}q60-44 120 0", Left - row % 2 * 120, Top + row * 120);
-        for (int crest = 0; crest < 12; ++crest)
-            wave += "t120 0";
-        svg.Path(wave, Line(table.Accent, 5, 0.055));
-        svg.Path(wave, {0, 20}, Line(Black, 14, 0.04));
-    }
+    Stagger(240, 120, [&](Point at, int, int) {
+        if (std::hypot(at.X, at.Y) > 410)
+            svg.Path("M-90 0Q-45-40 0-6Q45 26 90 0Q45 40 0 6Q-45-26-90 0Z", {at.X, at.Y}, Fill(table.Accent, 0.075));
+    });
 }
 
 void Quilting(Svg& svg, const Table& table) {
-    Stagger(240, 180, [&](Point at, int, int) {
-        svg.Path("M-120 180L0 0L120 180", {at.X, at.Y}, Line(Black, 7, 0.12));
-        svg.Path("M-120 180L0 0L120 180", {at.X, at.Y + 10}, Line(White, 3, 0.035));
+    Stagger(288, 216, [&](Point at, int, int row) {
+        if (row % 2)
+            svg.Path("M0-216L144 0L0 216L-144 0Z", {at.X, at.Y}, Fill(Black, 0.1));
+        svg.Path(SparkleShape, {at.X + 144, at.Y, 0.36}, Fill(table.Accent, 0.22));
     });
-    Stagger(240, 180, [&](Point at, int, int) { svg.Circle(at.X, at.Y, 9, Fill(Mix(table.Rim, table.Accent, 0.3))); });
 }
 
 void Fans(Svg& svg, const Table& table) {
-    Stagger(240, 120, [&](Point at, int, int) {
-        svg.Path("M-120 0A120 120 0 0 1 120 0M0 116V-92M0 116Q-10 10-56-70M0 116Q10 10 56-70", {at.X, at.Y},
-                 Line(table.Accent, 2.5, 0.075));
+    Stagger(288, 144, [&](Point at, int, int) {
+        svg.Path("M-144 0A144 144 0 0 1 144 0A144 136 0 0 0-144 0Z", {at.X, at.Y}, Fill(table.Accent, 0.13));
+        svg.Path(DiamondShape, {at.X, at.Y - 50, 0.36}, Fill(table.Accent, 0.1));
     });
 }
 
@@ -154,7 +149,7 @@ void Inlay(Svg& svg, const Table& table) {
 }
 
 constexpr std::array<Table, 8> Tables{{
-    {0x1b7d50, 0x08361f, 0xf3e2a6, Weave, LaurelSpade},
+    {0x1b7d50, 0x08361f, 0xf3e2a6, Felt, LaurelSpade},
     {0x22609f, 0x0b2144, 0xcfe8ff, SuitPrint, FourSuits},
     {0x8a2438, 0x360a16, 0xffd9a0, Damask, LaurelSpade},
     {0x80512e, 0x351c0e, 0xffe0a8, Planks, Compass},
