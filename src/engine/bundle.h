@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/node.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace spades {
+
+enum class RuntimePlatform { OSXPlayer, WindowsPlayer, LinuxPlayer, IPhonePlayer, Android, WebGLPlayer, Other };
+
+// Names the folder that holds a platform's bundles.
+namespace PlatformUtility {
+
+constexpr RuntimePlatform Current = RuntimePlatform::LinuxPlayer;
+
+std::string GetPlatformForAssetBundles(RuntimePlatform platform);
+std::string GetPlatformName();
+
+} // namespace PlatformUtility
+
+// One file of an open bundle.
+class Asset {
+public:
+    explicit Asset(std::string path) : _Path(std::move(path)) {}
+
+    std::string Bytes() const;
+    // A new instance of a template, by default in the active scene. Throws an error naming a faulty template.
+    Node Instantiate(const Node& parent = {}) const;
+
+private:
+    std::string _Path;
+};
+
+// A packed folder of assets/. The file is mapped once and stays mapped, since compiled templates refer to it.
+class Bundle {
+public:
+    static constexpr std::string_view Directory = "AssetBundles";
+
+    static std::string PathOf(std::string_view name);
+    // Null when there is no such bundle file.
+    static const Bundle* Open(std::string_view name);
+
+    // By file name in whichever folder, or by path within the bundle; the extension may be left out.
+    std::optional<Asset> Find(std::string_view name) const;
+
+private:
+    struct Index;
+
+    std::shared_ptr<Index> _Index;
+};
+
+// A new instance of a template. A missing bundle or template is an error that names it.
+Node Instantiate(std::string_view bundle, std::string_view name, const Node& parent = {});
+
+// The same with its behaviour attached. If the component cannot be made, the instance does not stay behind.
+template <class T, class... Args>
+T& Instantiate(std::string_view bundle, std::string_view name, const Node& parent = {}, Args&&... arguments) {
+    const Node node = Instantiate(bundle, name, parent);
+    try {
+        return node.Add<T>(std::forward<Args>(arguments)...);
+    } catch (...) {
+        node.Hide();
+        node.Destroy();
+        throw;
+    }
+}
+
+// Whether the picture exists.
+bool HasSprite(std::string_view sprite);
+
+} // namespace spades

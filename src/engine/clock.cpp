@@ -1,0 +1,58 @@
+#include "engine/clock.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace spades {
+namespace {
+
+// After a stall the game carries on from where it was instead of leaping.
+constexpr double LongestFrame = 0.1;
+
+template <class MachineClock>
+double SecondsOn() {
+    return std::chrono::duration<double>(MachineClock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+Clock::Clock(std::optional<DateTime> virtualStart)
+    : _VirtualStart(virtualStart), _RealStart(SecondsOn<std::chrono::steady_clock>()) {}
+
+double Clock::RealNow() const {
+    return IsVirtual() ? _VirtualSeconds.load() : SecondsOn<std::chrono::steady_clock>() - _RealStart;
+}
+
+DateTime Clock::UtcNow() const {
+    const DateTime now = IsVirtual() ? _VirtualStart->AddSeconds(RealNow())
+                                     : DateTime::UnixEpoch().AddSeconds(SecondsOn<std::chrono::system_clock>());
+    return now + TimeSpan{_CalendarShift};
+}
+
+void Clock::SetTargetFrameRate(int framesPerSecond) {
+    _TargetFrameRate = std::clamp(framesPerSecond, 10, 240);
+}
+
+void Clock::Skip(TimeSpan time) {
+    _VirtualSeconds = _VirtualSeconds + time.TotalSeconds();
+}
+
+void Clock::SetUtcNow(DateTime now) {
+    _CalendarShift += (now - UtcNow()).Ticks;
+}
+
+void Clock::BeginFrame() {
+    double passed = 1.0 / _TargetFrameRate;
+    if (IsVirtual()) {
+        _VirtualSeconds = _VirtualSeconds + passed;
+    } else {
+        const double now = RealNow();
+        passed = std::min(now - _LastFrameAt, LongestFrame);
+        _LastFrameAt = now;
+    }
+    ++_FrameCount;
+    _Delta = static_cast<float>(passed * _TimeScale);
+    _Now += passed * _TimeScale;
+}
+
+} // namespace spades

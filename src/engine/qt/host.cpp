@@ -1,0 +1,172 @@
+#include "engine/qt/host.h"
+
+#include "base/log.h"
+#include "engine/bundle.h"
+#include "engine/display.h"
+#include "engine/qt/clip_item.h"
+#include "engine/qt/sprite_item.h"
+#include "engine/qt/touch_item.h"
+#include "engine/world.h"
+
+#include <QAnimationDriver>
+#include <QDir>
+#include <QTimer>
+#include <csignal>
+
+namespace spades {
+namespace {
+
+constexpr int PausedTickMilliseconds = 100;
+
+Host* host = nullptr;
+volatile std::sig_atomic_t toldToEnd = 0;
+
+void ForwardToLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && message.contains("platform plugin")) {
+        Log::Error("Spades cannot open a window on this display.");
+        std::_Exit(1);
+    }
+    // Qt's remarks about the desktop it runs on are nothing a player or a template can act on.
+    const bool remark = type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths") ||
+                        QByteArrayView(context.category).startsWith("qt.qpa");
+    Log::Write(remark ? LogType::Log : LogType::Warning, message.toStdString());
+}
+
+void ChooseRenderer(bool headless) {
+    if (headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_NO_GLIB", "1");
+    }
+    // OpenGL emulated on the processor is slower and larger than the software renderer.
+    const bool hasGraphicsCard = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+    if (headless || (!hasGraphicsCard && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))) {
+        qputenv("QT_QUICK_BACKEND", "software");
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
+    // Sprites are rasterised while the scene is synchronised, which must be on the main thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+}
+
+} // namespace
+
+class Host::VirtualAnimations : public QAnimationDriver {
+public:
+    void Advance(double seconds) {
+        _Seconds += seconds;
+        if (isRunning())
+            advance();
+    }
+    qint64 Milliseconds() const { return qRound64(_Seconds * 1000); }
+    qint64 elapsed() const override { return Milliseconds() - _StartedAt; }
+
+protected:
+    void start() override {
+        _StartedAt = Milliseconds();
+        QAnimationDriver::start();
+    }
+
+private:
+    double _Seconds = 0;
+    qint64 _StartedAt = 0;
+};
+
+Host& Host::Open(bool headless) {
+    if (!host) {
+        ChooseRenderer(headless);
+        qInstallMessageHandler(ForwardToLog);
+        host = new Host(headless);
+    }
+    return *host;
+}
+
+Host& Host::Get() {
+    return *host;
+}
+
+Host::Host(bool headless) {
+    // Qt adopts the user's locale, but stored numbers are written in one way everywhere.
+    std::setlocale(LC_NUMERIC, "C");
+    QGuiApplication::setApplicationName("Spades");
+    qmlRegisterType<ClipItem>("Engine", 1, 0, "Clip");
+    qmlRegisterType<SpriteItem>("Engine", 1, 0, "Sprite");
+    qmlRegisterType<TouchItem>("Engine", 1, 0, "Touch");
+    qmlRegisterType<TrackItem>("Engine", 1, 0, "Track");
+    qmlRegisterSingletonInstance("Engine", 1, 0, "Stage", &_Stage);
+    Bundle::Open("kit");
+    _Qml.addImportPath("qrc:/");
+
+    _Window.setTitle("Spades");
+    _Window.setColor(QColor(8, 14, 26));
+    _Window.setMinimumSize(headless ? QSize() : QSize(180, 320));
+    if (headless) {
+        _Animations = std::make_unique<VirtualAnimations>();
+        _Animations->install();
+        QFocusEvent focus(QEvent::FocusIn);
+        QCoreApplication::sendEvent(&_Window, &focus);
+        return;
+    }
+    QObject::connect(&_Window, &QWindow::widthChanged, [this] { FitStage(); });
+    QObject::connect(&_Window, &QWindow::heightChanged, [this] { FitStage(); });
+    for (const int signal : {SIGTERM, SIGINT})
+        std::signal(signal, [](int) { toldToEnd = 1; });
+}
+
+QQmlComponent& Host::Template(const QString& resourcePath) {
+    std::unique_ptr<QQmlComponent>& compiled = _Templates[resourcePath];
+    if (!compiled)
+        compiled = std::make_unique<QQmlComponent>(&_Qml, QUrl("qrc" + resourcePath));
+    return *compiled;
+}
+
+void Host::Resize(int width, int height) {
+    _Window.resize(width, height);
+    _Window.contentItem()->setSize(QSizeF(width, height));
+    FitStage();
+}
+
+void Host::FitStage() {
+    _Stage.FitInto(_Window.size());
+    if (World::Exists())
+        TryOrLog([] { Display::OnResized().Raise(); });
+}
+
+void Host::Run(const std::function<bool()>& frame) {
+    World& world = World::Current();
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (toldToEnd || !frame())
+            QCoreApplication::exit();
+        const int interval = world.IsPaused() ? PausedTickMilliseconds : 1000 / Time().TargetFrameRate();
+        if (timer.interval() != interval)
+            timer.setInterval(interval);
+    });
+    QObject::connect(&_Window, &QWindow::windowStateChanged, &timer,
+                     [&](Qt::WindowState state) { world.SetPaused(state == Qt::WindowMinimized); });
+    QObject::connect(&_Window, &QWindow::activeChanged, &timer, [&] { world.SetFocused(_Window.isActive()); });
+    _Window.show();
+    timer.start(0);
+    QGuiApplication::exec();
+    _Window.hide();
+}
+
+void Host::AdvanceAnimations(double seconds) {
+    HandleEvents();
+    _Animations->Advance(seconds);
+}
+
+void Host::HandleEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Host::WaitForEvents() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+qint64 Host::VirtualMilliseconds() const {
+    return _Animations ? _Animations->Milliseconds() : 0;
+}
+
+} // namespace spades

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/qt/stage_item.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace spades {
+
+// What Qt allows once per process: the application, the window and the QML engine with its compiled templates. Worlds
+// come and go on it. It is never destroyed, since Qt's own statics may be gone by the time ours are.
+class Host {
+public:
+    static Host& Open(bool headless);
+    static Host& Get();
+
+    QQuickWindow& Window() { return _Window; }
+    StageItem& Stage() { return _Stage; }
+    QQmlContext* RootContext() { return _Qml.rootContext(); }
+    QQmlComponent& Template(const QString& resourcePath);
+
+    void Resize(int width, int height);
+    // Calls `frame` at the clock's target rate until it answers false, the window closes or the process is told to end.
+    void Run(const std::function<bool()>& frame);
+
+    // Without a window nobody runs Qt's event loop or its animations, so the world does, on the virtual clock.
+    void AdvanceAnimations(double seconds);
+    void HandleEvents();
+    void WaitForEvents();
+    qint64 VirtualMilliseconds() const;
+
+private:
+    class VirtualAnimations;
+
+    explicit Host(bool headless);
+    void FitStage();
+
+    int _ArgumentCount = 1;
+    char _ProgramName[7] = "spades";
+    char* _Arguments[2] = {_ProgramName, nullptr};
+    QGuiApplication _Application{_ArgumentCount, _Arguments};
+    QQmlEngine _Qml;
+    QQuickWindow _Window;
+    StageItem _Stage{_Window.contentItem()};
+    std::map<QString, std::unique_ptr<QQmlComponent>> _Templates;
+    std::unique_ptr<VirtualAnimations> _Animations;
+};
+
+} // namespace spades

@@ -1,0 +1,185 @@
+#include "engine/qt/scene_graph.h"
+
+#include "base/text.h"
+#include "engine/display.h"
+#include "engine/qt/host.h"
+#include "engine/scene.h"
+#include "engine/world.h"
+
+#include <QQmlComponent>
+
+namespace spades {
+
+Node SceneGraph::Root() {
+    return NodeOf(&Host::Get().Stage());
+}
+
+SceneObject* SceneGraph::Known(QQuickItem* item) const {
+    const auto found = _Objects.find(item);
+    return found == _Objects.end() ? nullptr : found->second.get();
+}
+
+Node SceneGraph::NodeOf(QQuickItem* item) {
+    if (!item)
+        return {};
+    std::shared_ptr<SceneObject>& object = _Objects[item];
+    if (!object) {
+        object = std::make_shared<SceneObject>();
+        object->Item = item;
+        // Qt destroys some items by itself, such as those of a Repeater whose model changes.
+        QObject::connect(item, &QObject::destroyed, &_Receiver, [this, item] { Forget(item); });
+    }
+    return Node(object);
+}
+
+void SceneGraph::Forget(QQuickItem* item) {
+    const auto entry = _Objects.extract(item);
+    if (entry.empty())
+        return;
+    DropCarrier(*entry.mapped());
+    entry.mapped()->Item = nullptr;
+    EndComponents({Node(entry.mapped())});
+}
+
+Node SceneGraph::CreateEmpty(const QString& name, const Node& parent) {
+    auto* item = new FillerItem(ItemOf(parent));
+    item->setObjectName(name);
+    return NodeOf(item);
+}
+
+Node SceneGraph::Instantiate(QQmlComponent& component, QQmlContext* context, const QString& templateName,
+                             const Node& parent) {
+    QQuickItem* parentItem = ItemOf(parent ? parent : Scene().ActiveRoot());
+    QObject* made =
+        component.isReady() ? component.beginCreate(context ? context : Host::Get().RootContext()) : nullptr;
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (item) {
+        item->setParent(parentItem);
+        item->setParentItem(parentItem);
+    }
+    if (made)
+        component.completeCreate();
+    if (!item) {
+        delete made;
+        throw Error(Format("Template \"{0}\" cannot be made: {1}", templateName.toStdString(),
+                           component.errorString().trimmed().toStdString()));
+    }
+
+    const Node node = NodeOf(item);
+    node.Object()->TemplateName = templateName;
+    if (item->objectName().isEmpty())
+        item->setObjectName(templateName);
+    Scene().OnInstantiated.Raise(node);
+    return node;
+}
+
+QQuickItem* SceneGraph::ParentOf(QQuickItem* item) const {
+    if (item == &Host::Get().Stage())
+        return nullptr;
+    const SceneObject* object = Known(item);
+    return object ? object->Parent() : item->parentItem();
+}
+
+QList<QQuickItem*> SceneGraph::ChildrenOf(QQuickItem* item) const {
+    QList<QQuickItem*> children = item->childItems();
+    if (item == &Host::Get().Stage())
+        for (const SceneObject* lifted : _Lifted)
+            children.removeOne(lifted->Carrier);
+    const SceneObject* object = Known(item);
+    return object && !object->LiftedChildren.empty() ? children + object->LiftedChildren : children;
+}
+
+QList<QQuickItem*> SceneGraph::Subtree(QQuickItem* item) const {
+    QList<QQuickItem*> all;
+    for (QList<QQuickItem*> stack{item}; !stack.empty();) {
+        all += stack.takeLast();
+        const QList<QQuickItem*> children = ChildrenOf(all.last());
+        std::ranges::reverse_copy(children, std::back_inserter(stack));
+    }
+    return all;
+}
+
+void SceneGraph::Reparent(SceneObject& object, QQuickItem* parent) {
+    object.Item->setParent(parent);
+    if (object.Carrier)
+        FollowParent(object, parent);
+    else
+        object.Item->setParentItem(parent);
+}
+
+bool SceneGraph::AcceptsInput(QQuickItem* item) const {
+    for (; item; item = ParentOf(item))
+        if (const SceneObject* object = Known(item); object && !object->InputEnabled)
+            return false;
+    return true;
+}
+
+QString SceneGraph::TemplateNameOf(QQuickItem* item) const {
+    for (; item; item = ParentOf(item))
+        if (const SceneObject* object = Known(item); object && !object->TemplateName.isEmpty())
+            return object->TemplateName;
+    return {};
+}
+
+void SceneGraph::Destroy(Node node) {
+    if (!node || node.Object()->Dying)
+        return;
+    // A destroy hook may move objects out of the doomed one, or add some to it, so look again after the hooks.
+    for (bool hooksRan = true; hooksRan;) {
+        std::vector<Node> withComponents;
+        for (QQuickItem* item : Subtree(ItemOf(node)))
+            if (const SceneObject* object = Known(item); object && !object->Components.empty())
+                withComponents.push_back(NodeOf(item));
+        hooksRan = !withComponents.empty();
+        node.Object()->Dying = true;
+        EndComponents(withComponents);
+    }
+    // Qt's ownership does not always follow the visual tree, so whatever outlives its parent is deleted by itself.
+    std::vector<QPointer<QQuickItem>> placed;
+    for (QQuickItem* item : Subtree(ItemOf(node)))
+        if (const SceneObject* object = Known(item); object && object->Carrier)
+            placed.emplace_back(item);
+    delete ItemOf(node);
+    for (const QPointer<QQuickItem>& item : placed)
+        delete item.data();
+}
+
+void SceneGraph::DestroyDoomed() {
+    while (!_Doomed.empty())
+        for (const Node& node : std::exchange(_Doomed, {}))
+            Destroy(node);
+}
+
+void SceneGraph::DestroyAll() {
+    // Youngest component first, so that a manager outlives whatever was built on it.
+    while (!_Components.empty()) {
+        const Ref<Component> youngest = _Components.back();
+        _Components.pop_back();
+        if (youngest)
+            EndComponents({youngest->Self()});
+    }
+    for (const Node& root : Root().Children())
+        Destroy(root);
+    _Doomed.clear();
+}
+
+SceneGraph& Objects() {
+    return World::Current().Objects();
+}
+
+Vec2 StageToWorld(QPointF point) {
+    const Vec2 fromCorner{static_cast<float>(point.x()), static_cast<float>(point.y())};
+    const Vec2 offset = (fromCorner - Display::CanvasSize() * 0.5f) * (1 / Display::CanvasUnitsPerWorldUnit());
+    return {offset.x, -offset.y};
+}
+
+QPointF WorldToStage(Vec2 point) {
+    const Vec2 canvas = Vec2{point.x, -point.y} * Display::CanvasUnitsPerWorldUnit() + Display::CanvasSize() * 0.5f;
+    return {canvas.x, canvas.y};
+}
+
+Error TemplateError(QQuickItem* item, const std::string& complaint) {
+    return Error(Format("Template \"{0}\" {1}", Objects().TemplateNameOf(item).toStdString(), complaint));
+}
+
+} // namespace spades

@@ -1,0 +1,96 @@
+#include "engine/qt/host.h"
+#include "engine/qt/scene_graph.h"
+
+// Global sorting: the carriers on which objects with a sorting order ride.
+namespace spades {
+
+void MatrixTransform::Set(const QTransform& transform) {
+    if (std::exchange(_Transform, transform) != transform)
+        update();
+}
+
+void SceneGraph::Lift(SceneObject& object, int order) {
+    if (!object.Carrier) {
+        QQuickItem* parent = object.Item->parentItem();
+        const QList<QQuickItem*> siblings = parent->childItems();
+        object.Carrier = new QQuickItem(&Host::Get().Stage());
+        object.CarrierPlace = new MatrixTransform(object.Carrier);
+        _Lifted.push_back(&object);
+        FollowParent(object, parent);
+        object.NextSibling = siblings.value(siblings.indexOf(object.Item) + 1);
+        object.Item->setParentItem(object.Carrier);
+    }
+    object.Carrier->setZ(order);
+}
+
+void SceneGraph::Lower(SceneObject& object) {
+    if (!object.Carrier || !object.TrueParent)
+        return;
+    object.Item->setParentItem(object.TrueParent);
+    if (object.NextSibling && object.NextSibling->parentItem() == object.TrueParent)
+        object.Item->stackBefore(object.NextSibling);
+    DropCarrier(object);
+}
+
+void SceneGraph::FollowParent(SceneObject& object, QQuickItem* parent) {
+    QQuickItem* carrier = object.Carrier;
+    if (object.TrueParent) {
+        QObject::disconnect(object.TrueParent, nullptr, carrier, nullptr);
+        if (SceneObject* former = Known(object.TrueParent))
+            former->LiftedChildren.removeOne(object.Item);
+    }
+    object.TrueParent = parent;
+    if (!parent)
+        return;
+    NodeOf(parent).Object()->LiftedChildren += object.Item;
+    const auto follow = [carrier, parent] {
+        carrier->setSize(parent->size());
+        carrier->setVisible(parent->isVisible());
+    };
+    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::visibleChanged})
+        QObject::connect(parent, signal, carrier, follow);
+    follow();
+}
+
+void SceneGraph::DropCarrier(SceneObject& object) {
+    if (!object.Carrier)
+        return;
+    FollowParent(object, nullptr);
+    std::erase(_Lifted, &object);
+    delete std::exchange(object.Carrier, nullptr);
+}
+
+void SceneGraph::SyncCarriers() {
+    for (SceneObject* object : _Lifted)
+        if (object->Item->isVisible())
+            SyncCarrier(*object, false);
+}
+
+void SceneGraph::SyncCarrier(SceneObject& object, bool layOut) {
+    if (!object.TrueParent)
+        return;
+    object.CarrierPlace->Set(PlaceOf(object.TrueParent, layOut));
+    double opacity = 1;
+    for (const QQuickItem* item = object.TrueParent; item; item = item->parentItem())
+        opacity *= item->opacity();
+    object.Carrier->setOpacity(opacity);
+}
+
+QTransform SceneGraph::ToStage(QQuickItem* item) {
+    return PlaceOf(item, true);
+}
+
+QTransform SceneGraph::PlaceOf(QQuickItem* item, bool layOut) {
+    QQuickItem* const stage = &Host::Get().Stage();
+    for (QQuickItem* step = item; step && step != stage; step = step->parentItem()) {
+        if (layOut)
+            step->ensurePolished();
+        if (SceneObject* object = Known(step); object && object->Carrier) {
+            SyncCarrier(*object, layOut);
+            break;
+        }
+    }
+    return item == stage ? QTransform() : item->itemTransform(stage, nullptr);
+}
+
+} // namespace spades

@@ -1,0 +1,120 @@
+#include "engine/qt/sprite_item.h"
+
+#include "base/log.h"
+#include "engine/bundle.h"
+#include "engine/qt/host.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QSGImageNode>
+#include <QSvgRenderer>
+
+namespace spades {
+namespace {
+
+constexpr qsizetype CacheBytes = 12 << 20;
+constexpr QLatin1StringView EmojiPrefix("emoji:");
+
+void PaintEmoji(QPainter& painter, const QString& emoji, QSizeF box) {
+    // The font's glyphs are bitmaps of this size, in a cell a quarter wider than its pixel size.
+    constexpr int GlyphPixels = 109;
+    QFont font("Noto Color Emoji");
+    font.setPixelSize(GlyphPixels);
+    QImage glyph(136, 128, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    QPainter glyphPainter(&glyph);
+    glyphPainter.setFont(font);
+    glyphPainter.drawText(glyph.rect(), Qt::AlignCenter | Qt::TextDontClip, emoji);
+    glyphPainter.end();
+
+    const QImage scaled = glyph.scaled(box.toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(QPoint(qRound(box.width() - scaled.width()) / 2, qRound(box.height() - scaled.height()) / 2),
+                      scaled);
+}
+
+void PaintSvg(QPainter& painter, const QString& source, QSizeF box, SpriteItem::Mode mode) {
+    constexpr Qt::AspectRatioMode Aspects[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
+                                               Qt::IgnoreAspectRatio};
+    QSvgRenderer svg(":/" + source + ".svg");
+    QRectF place({}, svg.viewBoxF().size().scaled(box, Aspects[mode]));
+    place.moveCenter(QRectF({}, box).center());
+    svg.render(&painter, place);
+}
+
+void Multiply(QImage& image, QColor tint) {
+    const int alpha = tint.alpha();
+    const int red = tint.red() * alpha / 255, green = tint.green() * alpha / 255, blue = tint.blue() * alpha / 255;
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb)))
+        pixel = qRgba(qRed(pixel) * red / 255, qGreen(pixel) * green / 255, qBlue(pixel) * blue / 255,
+                      qAlpha(pixel) * alpha / 255);
+}
+
+template <class Make>
+QImage Cached(const QString& key, Make make) {
+    static QCache<QString, QImage> cache(CacheBytes);
+    if (const QImage* image = cache.object(key))
+        return *image;
+    const QImage image = make();
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+} // namespace
+
+SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &SpriteItem::changed, this, &QQuickItem::update);
+    connect(&Host::Get().Stage(), &QQuickItem::scaleChanged, this, &QQuickItem::update);
+    connect(this, &SpriteItem::sourceChanged, this, [this] {
+        if (!_Source.isEmpty() && !HasSprite(_Source.toStdString()))
+            Log::Warning("There is no sprite \"" + _Source.toStdString() + "\"");
+        update();
+    });
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
+}
+
+QImage SpriteItem::Render(const QString& source, QSize pixels, Mode mode) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    if (source.startsWith(EmojiPrefix))
+        PaintEmoji(painter, source.mid(EmojiPrefix.size()), pixels);
+    else if (HasSprite(source.toStdString()))
+        PaintSvg(painter, source, pixels, mode);
+    return image;
+}
+
+QImage SpriteItem::Picture(QSize pixels) const {
+    const QString key = QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(_Mode) + _Source;
+    const QImage plain = Cached(key, [&] { return Render(_Source, pixels, _Mode); });
+    if (_Tint == Qt::white && !_Flipped)
+        return plain;
+    return Cached(_Tint.name(QColor::HexArgb) + (_Flipped ? '<' : '>') + key, [&] {
+        QImage image = plain.mirrored(_Flipped, false);
+        Multiply(image, _Tint);
+        return image;
+    });
+}
+
+QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    delete old;
+    const double density = Host::Get().Stage().scale() * window()->effectiveDevicePixelRatio() * _Resolution;
+    const QSize pixels = (size() * density).toSize();
+    if (_Source.isEmpty() || pixels.isEmpty() || !isVisible())
+        return nullptr;
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(Picture(pixels)));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(QRectF({}, pixels));
+    node->setRect(boundingRect());
+    return node;
+}
+
+void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+} // namespace spades

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+namespace spades {
+
+// `Sprite`: an SVG or an emoji, rasterised at the device's resolution when it is first drawn and then cached. To
+// animate one, change its scale, not its size.
+class SpriteItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString source MEMBER _Source NOTIFY sourceChanged)
+    // Multiplies the picture, so a white icon takes this colour.
+    Q_PROPERTY(QColor tint MEMBER _Tint NOTIFY changed)
+    Q_PROPERTY(bool flipped MEMBER _Flipped NOTIFY changed)
+    Q_PROPERTY(Mode mode MEMBER _Mode NOTIFY changed)
+    // Above 1 for a picture that is shown scaled up, below 1 for a large blurry one.
+    Q_PROPERTY(double resolution MEMBER _Resolution NOTIFY changed)
+
+public:
+    enum Mode { Fit, Crop, Stretch };
+    Q_ENUM(Mode)
+
+    explicit SpriteItem(QQuickItem* parent = nullptr);
+
+    static QImage Render(const QString& source, QSize pixels, Mode mode = Fit);
+
+Q_SIGNALS:
+    void sourceChanged();
+    void changed();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    QImage Picture(QSize pixels) const;
+
+    QString _Source;
+    QColor _Tint = Qt::white;
+    bool _Flipped = false;
+    Mode _Mode = Fit;
+    double _Resolution = 1;
+};
+
+} // namespace spades

@@ -1,0 +1,52 @@
+#include "engine/qt/stage_item.h"
+
+#include "engine/display.h"
+
+namespace spades {
+namespace {
+
+constexpr QSizeF Canvas(1080, 1920);
+constexpr double WidestCanvas = 1440;
+constexpr double TallestCanvas = 2600;
+
+} // namespace
+
+void StageItem::FitInto(QSizeF window) {
+    window = window.expandedTo({1, 1});
+    const double scale = std::min(window.width() / Canvas.width(), window.height() / Canvas.height());
+    const QSizeF size = (window / scale).boundedTo({WidestCanvas, TallestCanvas});
+    const QSizeF margin = (window - size * scale) / 2;
+    setTransformOrigin(TopLeft);
+    setScale(scale);
+    setPosition({std::round(margin.width()), std::round(margin.height())});
+    setClip(margin.width() >= 1 || margin.height() >= 1);
+    setSize(size);
+    setProperty("shape", static_cast<int>(NearestRatio(static_cast<float>(size.height() / size.width()))));
+}
+
+double StageItem::WorldUnit() const {
+    return height() / Display::WorldHeight;
+}
+
+FillerItem::FillerItem(QQuickItem* parent) : QQuickItem(parent) {
+    Fill(parent);
+}
+
+void FillerItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    if (change == ItemParentHasChanged)
+        Fill(data.item);
+    QQuickItem::itemChange(change, data);
+}
+
+void FillerItem::Fill(QQuickItem* parent) {
+    for (const QMetaObject::Connection& connection : _Following)
+        disconnect(connection);
+    if (!parent)
+        return;
+    const auto fill = [this, parent] { setSize(parent->size()); };
+    _Following[0] = connect(parent, &QQuickItem::widthChanged, this, fill);
+    _Following[1] = connect(parent, &QQuickItem::heightChanged, this, fill);
+    fill();
+}
+
+} // namespace spades

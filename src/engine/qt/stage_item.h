@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QQuickItem>
+
+namespace spades {
+
+// The root of everything drawn, in canvas units, scaled to the window. Templates know it as `Stage`.
+class StageItem : public QQuickItem {
+    Q_OBJECT
+    // Canvas units per table unit.
+    Q_PROPERTY(double worldUnit READ WorldUnit NOTIFY heightChanged)
+    // 0 for 4:3, 1 for 16:9 and 2 for 18:9, to index a list of three values with.
+    Q_PROPERTY(int shape MEMBER _Shape NOTIFY shapeChanged)
+    Q_PROPERTY(QString fontFamily MEMBER _FontFamily NOTIFY fontFamilyChanged)
+
+public:
+    using QQuickItem::QQuickItem;
+
+    void FitInto(QSizeF window);
+    double WorldUnit() const;
+
+Q_SIGNALS:
+    void shapeChanged();
+    void fontFamilyChanged();
+
+private:
+    int _Shape = 1;
+    QString _FontFamily = "Quicksand";
+};
+
+// An empty scene object, always as large as its parent.
+class FillerItem : public QQuickItem {
+public:
+    explicit FillerItem(QQuickItem* parent);
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    void Fill(QQuickItem* parent);
+
+    QMetaObject::Connection _Following[2];
+};
+
+} // namespace spades

@@ -1,0 +1,80 @@
+#include "engine/routine.h"
+
+#include "engine/scheduler.h"
+#include "engine/world.h"
+
+namespace spades {
+namespace {
+
+struct RaceResult {
+    int Winner = -1;
+    std::exception_ptr Failure;
+};
+
+Routine Compete(Routine runner, int lane, RaceResult& result) {
+    std::exception_ptr failure;
+    try {
+        co_await runner;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (result.Winner < 0)
+        result = {lane, failure};
+}
+
+} // namespace
+
+bool Suspension::await_ready() const {
+    return Kind == Until::Condition && !World::Current().Routines().Current().Ended && Test(*this);
+}
+
+void Suspension::await_suspend(std::coroutine_handle<> routine) const {
+    detail::Fiber& fiber = World::Current().Routines().Current();
+    fiber.Innermost = routine;
+    fiber.Waiting = this;
+    fiber.WaitingSince = Time().FrameCount();
+}
+
+Suspension Wait(double seconds) {
+    return {Suspension::Until::GameTime, Time().Now() + seconds};
+}
+
+Suspension WaitRealTime(double seconds) {
+    return {Suspension::Until::RealTime, Time().RealNow() + seconds};
+}
+
+bool RoutineHandle::IsRunning() const {
+    const auto fiber = _Fiber.lock();
+    return fiber && !fiber->Ended;
+}
+
+void RoutineHandle::Stop() const {
+    if (const auto fiber = _Fiber.lock(); fiber && !fiber->Ended)
+        fiber->End();
+}
+
+void RoutineSlot::Replace(Routine routine) {
+    Stop();
+    World::Current().Routines().Start(std::move(routine), [this](const RoutineHandle& handle) { _Current = handle; });
+}
+
+bool RoutineSlot::StartIfIdle(Routine routine) {
+    if (IsRunning())
+        return false;
+    Replace(std::move(routine));
+    return true;
+}
+
+Task<int> Race(Routine first, Routine second) {
+    RaceResult result;
+    RoutineSlot lanes[2];
+    lanes[0].Replace(Compete(std::move(first), 0, result));
+    if (result.Winner < 0)
+        lanes[1].Replace(Compete(std::move(second), 1, result));
+    co_await WaitUntil([&] { return result.Winner >= 0; });
+    if (result.Failure)
+        std::rethrow_exception(result.Failure);
+    co_return result.Winner;
+}
+
+} // namespace spades

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace spades {
+
+namespace detail {
+
+// One started routine, with the nested routines it is waiting in.
+struct Fiber {
+    std::optional<Routine> Root;
+    std::coroutine_handle<> Innermost;
+    const Suspension* Waiting = nullptr;
+    std::int64_t WaitingSince = 0;
+    bool OnStack = false;
+    bool Ended = false;
+
+    void End();
+};
+
+} // namespace detail
+
+// The world's list of running routines. They resume in the order in which they were started.
+class Scheduler {
+public:
+    // The handle is handed over before the routine's first line runs, so that it is seen to be running from then on.
+    void Start(Routine routine, const std::function<void(const RoutineHandle&)>& keep);
+    void Step();
+    void StepEndOfFrame();
+    void StopAll();
+
+    detail::Fiber& Current() const { return *_Current; }
+
+private:
+    void Resume(detail::Fiber& fiber);
+
+    std::vector<std::shared_ptr<detail::Fiber>> _Fibers;
+    detail::Fiber* _Current = nullptr;
+};
+
+} // namespace spades

@@ -1,0 +1,176 @@
+#include "engine/world.h"
+
+#include "base/log.h"
+#include "engine/qt/clip_item.h"
+#include "engine/qt/host.h"
+#include "engine/qt/scene_graph.h"
+#include "engine/scheduler.h"
+
+#include <future>
+#include <mutex>
+
+namespace spades {
+namespace {
+
+World* currentWorld = nullptr;
+
+} // namespace
+
+struct World::Machinery {
+    Scheduler Routines;
+    TweenPlayer Tweens;
+    SceneGraph Objects;
+    std::mutex PostLock;
+    std::vector<std::function<void()>> Posted;
+    std::vector<std::shared_ptr<void>> Doomed;
+    std::vector<std::future<void>> Threads;
+    std::shared_ptr<void> Io = std::make_shared<char>();
+};
+
+World::World(const WorldOptions& options)
+    : _Headless(options.Headless),
+      _Clock(_Headless ? std::optional(options.VirtualStart) : std::nullopt),
+      _Random(_Headless ? options.Seed : static_cast<int>(_Clock.UtcNow().Ticks() / 10 % 100'000'000)) {
+    if (currentWorld)
+        throw std::logic_error("There is a world already");
+    Host::Open(_Headless).Resize(options.Width, options.Height);
+    currentWorld = this;
+    _Machinery = std::make_unique<Machinery>();
+}
+
+World::~World() {
+    Objects().Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    TryOrLog([&] { OnQuit.Raise(); });
+    _Machinery->Threads.clear();
+    Routines().StopAll();
+    Objects().DestroyAll();
+    _Machinery->Doomed.clear();
+    // Youngest first. A destructor may ask for a local that has gone already; that one then goes again.
+    while (!_SlotsByAge.empty()) {
+        const size_t slot = _SlotsByAge.back();
+        _SlotsByAge.pop_back();
+        std::exchange(_Locals[slot], nullptr).reset();
+    }
+    Routines().StopAll();
+    Objects().DestroyAll();
+    Tweens().Clear();
+    _Machinery.reset();
+    currentWorld = nullptr;
+    Host::Get().HandleEvents();
+}
+
+World& World::Current() {
+    if (!currentWorld)
+        throw std::logic_error("There is no world");
+    return *currentWorld;
+}
+
+bool World::Exists() {
+    return currentWorld != nullptr;
+}
+
+void World::Step() {
+    FinishOutsideWork();
+    _Clock.BeginFrame();
+
+    std::unique_lock lock(_Machinery->PostLock);
+    const auto posted = std::exchange(_Machinery->Posted, {});
+    lock.unlock();
+    for (const auto& work : posted)
+        TryOrLog(work);
+
+    Objects().StartNewComponents();
+    // Tweens and clips come before routines, so a routine that waited their length finds them finished.
+    Tweens().Step(_Clock.Delta());
+    ClipItem::StepAll(_Clock.Delta());
+    Objects().Update();
+    Routines().Step();
+    Objects().LateUpdate();
+    Routines().StepEndOfFrame();
+    Objects().DestroyDoomed();
+    std::exchange(_Machinery->Doomed, {}).clear();
+    if (_Headless)
+        Host::Get().AdvanceAnimations(1.0 / _Clock.TargetFrameRate());
+    else
+        Objects().SyncCarriers();
+}
+
+void World::FinishOutsideWork() {
+    std::erase_if(_Machinery->Threads, [&](const std::future<void>& thread) {
+        return _Headless || thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    while (_Headless && _Machinery->Io.use_count() > 1)
+        Host::Get().WaitForEvents();
+}
+
+void World::Advance(double seconds) {
+    for (const double end = _Clock.RealNow() + seconds - 1e-6; _Clock.RealNow() < end;)
+        Step();
+}
+
+void World::Run() {
+    Host::Get().Run([this] {
+        if (!_Paused)
+            Step();
+        return !_QuitRequested;
+    });
+}
+
+void World::SetPaused(bool paused) {
+    if (std::exchange(_Paused, paused) == paused)
+        return;
+    Objects().Broadcast([&](Component& component) { component.OnApplicationPause(paused); });
+    TryOrLog([&] { OnPause.Raise(paused); });
+}
+
+void World::SetFocused(bool focused) {
+    Objects().Broadcast([&](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+void World::Post(std::function<void()> work) {
+    const std::lock_guard lock(_Machinery->PostLock);
+    _Machinery->Posted.push_back(std::move(work));
+}
+
+void World::DestroyLater(std::shared_ptr<void> object) {
+    _Machinery->Doomed.push_back(std::move(object));
+}
+
+void World::StartThread(std::function<void()> work) {
+    // Such a future joins its thread when it is destroyed.
+    _Machinery->Threads.push_back(std::async(std::launch::async, std::move(work)));
+}
+
+World::IoTicket::IoTicket() : _Hold(Current()._Machinery->Io) {}
+
+Scheduler& World::Routines() {
+    return _Machinery->Routines;
+}
+
+TweenPlayer& World::Tweens() {
+    return _Machinery->Tweens;
+}
+
+SceneGraph& World::Objects() {
+    return _Machinery->Objects;
+}
+
+size_t World::NewSlot() {
+    static std::atomic<size_t> count = 0;
+    return count++;
+}
+
+void World::SetLocal(size_t slot, std::shared_ptr<void> value) {
+    if (slot >= _Locals.size())
+        _Locals.resize(slot + 1);
+    std::erase(_SlotsByAge, slot);
+    _SlotsByAge.push_back(slot);
+    _Locals[slot].swap(value);
+}
+
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace spades

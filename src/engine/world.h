@@ -1,0 +1,133 @@
+#pragma once
+
+#include "base/seeded_random.h"
+#include "engine/clock.h"
+#include "engine/signal.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace spades {
+
+class SceneGraph;
+class Scheduler;
+
+struct WorldOptions {
+    // A headless world has no window and no sound, and runs on the virtual clock. A process has one kind only.
+    bool Headless = true;
+    int Width = 540;
+    int Height = 960;
+    // Of the shared random generator; a windowed world seeds itself from the time.
+    int Seed = 1;
+    DateTime VirtualStart{2026, 3, 4, 12};
+};
+
+// One run of the application. Everything that lasts for a run is created and destroyed with it, so a test restarts
+// the application by making a new one. There is one at a time, on the main thread.
+class World {
+public:
+    explicit World(const WorldOptions& options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool Exists();
+
+    // The world's one T, made on first use. This is where state lives that would otherwise be static.
+    template <class T>
+    static T& Get() {
+        T* found = Find<T>();
+        return found ? *found : Install<T>();
+    }
+
+    template <class T>
+    static T* Find() {
+        return static_cast<T*>(Current().Local(SlotOf<T>()));
+    }
+
+    // Makes the world's T, replacing any earlier one. Install<Interface, StandIn>(...) chooses an implementation.
+    template <class T, class Actual = T, class... Args>
+    static Actual& Install(Args&&... arguments) {
+        const auto made = std::make_shared<Actual>(std::forward<Args>(arguments)...);
+        Current().SetLocal(SlotOf<T>(), std::shared_ptr<T>(made));
+        return *made;
+    }
+
+    // One frame: posted work, start hooks, tweens and clips, updates, routines, late updates, then destruction.
+    void Step();
+    // Frames until that much real time has passed on the virtual clock.
+    void Advance(double seconds);
+    // Shows the window and runs frames at the target rate until it is closed, Quit is called or a signal arrives.
+    void Run();
+    void Quit() { _QuitRequested = true; }
+
+    // In the background no frames run.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    bool IsPaused() const { return _Paused; }
+    bool IsHeadless() const { return _Headless; }
+
+    // For those who are not components; raised after the components' hooks.
+    Signal<bool> OnPause;
+    Signal<> OnQuit;
+
+    // Runs the work on the main thread at the start of the next frame. Safe on any thread.
+    void Post(std::function<void()> work);
+    // Keeps an object alive until the end of the frame, for one that is replaced from inside its own code.
+    void DestroyLater(std::shared_ptr<void> object);
+    // For Worker. A virtual frame waits for the thread, and so does the end of the world.
+    void StartThread(std::function<void()> work);
+
+    // Held while real I/O is in flight: a virtual frame handles the device's events until no ticket is left.
+    class IoTicket {
+    public:
+        IoTicket();
+
+    private:
+        std::shared_ptr<void> _Hold;
+    };
+
+    Clock& Time() { return _Clock; }
+    SeededRandom& Random() { return _Random; }
+    Scheduler& Routines();
+    TweenPlayer& Tweens();
+    SceneGraph& Objects();
+
+private:
+    struct Machinery;
+
+    template <class T>
+    static size_t SlotOf() {
+        static const size_t slot = NewSlot();
+        return slot;
+    }
+    static size_t NewSlot();
+    void* Local(size_t slot) const { return slot < _Locals.size() ? _Locals[slot].get() : nullptr; }
+    void SetLocal(size_t slot, std::shared_ptr<void> value);
+    void FinishOutsideWork();
+
+    bool _Headless;
+    bool _Paused = false;
+    bool _QuitRequested = false;
+    Clock _Clock;
+    SeededRandom _Random;
+    std::unique_ptr<Machinery> _Machinery;
+    std::vector<std::shared_ptr<void>> _Locals;
+    std::vector<size_t> _SlotsByAge;
+};
+
+inline Clock& Time() {
+    return World::Current().Time();
+}
+
+// The shared generator, for randomness that need not repeat. Reseed it by assigning a new one.
+inline SeededRandom& SharedRandom() {
+    return World::Current().Random();
+}
+
+// Whether a windowed world can be made.
+bool HasDisplay();
+
+} // namespace spades

@@ -1,0 +1,97 @@
+#include "foundation/persistence/save_file.h"
+
+#include "base/encoding.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "platform/files.h"
+
+namespace spades {
+namespace {
+
+// Every save file ever written depends on these.
+constexpr int kShifts[] = {3, 7, 1, 12, 5, 9, 2, 14};
+constexpr const char* kClearTextExtension = ".txt";
+
+std::string Shift(std::string bytes, int direction) {
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(bytes[i] + direction * kShifts[i % std::size(kShifts)]);
+    return bytes;
+}
+
+// Nothing, or why the action failed.
+template <class Action>
+std::optional<std::string> FailureOf(Action action) {
+    try {
+        action();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+} // namespace
+
+std::string SaveFile::Encode(std::string bytes) {
+    return Shift(std::move(bytes), +1);
+}
+
+std::string SaveFile::Decode(std::string bytes) {
+    return Shift(std::move(bytes), -1);
+}
+
+std::string SaveFile::Read(const std::string& path) {
+    return FromBase64(Decode(Files::Read(path).value_or(""))).value_or("");
+}
+
+bool SaveFile::Write(const std::string& path, std::string_view payload, bool debugMode) {
+    const auto failure = FailureOf([&] {
+        if (path.empty())
+            throw std::logic_error("A record that was not loaded has no file");
+        Files::CreateFolderOf(path);
+        if (debugMode)
+            Files::Replace(path + kClearTextExtension, payload);
+        Files::Replace(path, Encode(ToBase64(payload)));
+    });
+    if (failure)
+        Log::Error("[PersistentDataHelper] " + *failure);
+    return !failure;
+}
+
+bool SaveFile::Delete(const std::string& path) {
+    return !FailureOf([&] { Files::Delete(path); });
+}
+
+void SaveFile::Clear(const std::string& path) {
+    if (const auto failure = FailureOf([&] { Files::Delete(path); }))
+        Log::Error(Format("Unable to delete persistent data file with path: {0}\r\nReason: {1}", path, *failure));
+}
+
+std::string SaveFile::PathOf(std::string_view name) {
+    return Files::InDataFolder(std::string(name) + ".dat");
+}
+
+std::string SaveFile::PathOf(std::string_view folder, std::string_view name) {
+    const std::string path = folder.empty() ? PathOf(name) : PathOf(Format("{0}/{1}", folder, name));
+    Files::CreateFolderOf(path);
+    return path;
+}
+
+bool DynamicPersistentDataHelper::SaveFile(std::string_view valueToSave, std::string_view fileName, bool debugMode) {
+    return SaveFile::Write(Files::InDataFolder(fileName), valueToSave, debugMode);
+}
+
+std::string DynamicPersistentDataHelper::ReadFile(std::string_view fileName, bool debugMode) {
+    const std::string path = Files::InDataFolder(fileName);
+    const auto clearText = debugMode ? Files::Read(path + kClearTextExtension) : std::nullopt;
+    return clearText ? *clearText : SaveFile::Read(path);
+}
+
+bool DynamicPersistentDataHelper::HasFile(std::string_view fileName) {
+    return Files::Exists(Files::InDataFolder(fileName));
+}
+
+bool DynamicPersistentDataHelper::Delete(std::string_view fileName) {
+    return SaveFile::Delete(Files::InDataFolder(fileName));
+}
+
+} // namespace spades

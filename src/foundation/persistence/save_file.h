@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The format of every save file: the payload as Base64, each byte then shifted by an amount that depends on its place.
+// It keeps progress from being read or edited as plain text; it is no cipher.
+namespace spades::SaveFile {
+
+// The shift alone, and its inverse.
+std::string Encode(std::string bytes);
+std::string Decode(std::string bytes);
+
+// The payload, or the empty text when the file is missing, unreadable or not in this format.
+std::string Read(const std::string& path);
+
+// Replaces the file as a whole. On failure the old file stays, the reason is logged and the answer is false.
+// `debugMode` also leaves the payload in the clear beside it, with ".txt" added.
+bool Write(const std::string& path, std::string_view payload, bool debugMode = false);
+
+// True also when there was no file.
+bool Delete(const std::string& path);
+// The same, but logs a failure.
+void Clear(const std::string& path);
+
+// Of "<name>.dat" in the data folder, or in that sub-folder of it, which is created.
+std::string PathOf(std::string_view name);
+std::string PathOf(std::string_view folder, std::string_view name);
+
+} // namespace spades::SaveFile
+
+// Save files for texts that the caller has serialised. Names are relative to the data folder, with their extension.
+namespace spades::DynamicPersistentDataHelper {
+
+bool SaveFile(std::string_view valueToSave, std::string_view fileName, bool debugMode = false);
+std::string ReadFile(std::string_view fileName, bool debugMode = false);
+bool HasFile(std::string_view fileName);
+bool Delete(std::string_view fileName);
+
+} // namespace spades::DynamicPersistentDataHelper

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files, readable by their owner only. Failures are thrown as an Error that names the file and the reason.
+namespace spades::Files {
+
+// The path of a file in the data folder.
+std::string InDataFolder(std::string_view name);
+
+bool Exists(const std::string& path);
+// Nothing when the file is missing or cannot be read.
+std::optional<std::string> Read(const std::string& path);
+
+// Writes a temporary file, flushes it and renames it, so that whatever fails, and whenever the process dies, the path
+// holds either all of its old bytes or all of the new ones.
+void Replace(const std::string& path, std::string_view bytes);
+
+// A missing file is no failure.
+void Delete(const std::string& path);
+void CreateFolderOf(const std::string& path);
+
+enum class WriteStep { Open, Write, Flush, Close, Rename };
+
+// While one of these lives, each step of Replace first asks it whether to fail as on a full disk.
+class Faults {
+public:
+    using Decision = std::function<bool(WriteStep step, const std::string& path)>;
+
+    explicit Faults(Decision shouldFail);
+    ~Faults();
+    Faults(const Faults&) = delete;
+    Faults& operator=(const Faults&) = delete;
+};
+
+} // namespace spades::Files
