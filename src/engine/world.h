@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace spades {
 
@@ -38,8 +39,12 @@ public:
     // The world's one T, made on first use. This is where state lives that would otherwise be static.
     template <class T>
     static T& Get() {
-        T* found = Find<T>();
-        return found ? *found : Install<T>();
+        if (T* found = Find<T>())
+            return *found;
+        if constexpr (std::is_default_constructible_v<T>)
+            return Install<T>();
+        else
+            throw std::logic_error("Asked the world for something that has to be installed first");
     }
 
     template <class T>

@@ -1,0 +1,52 @@
+#include "foundation/time/time_keeper.h"
+
+#include "base/record.h"
+#include "base/text.h"
+#include "engine/world.h"
+#include "platform/device.h"
+#include "platform/http.h"
+
+namespace spades {
+namespace {
+
+struct ServerTimeResponse {
+    std::string utc_time;
+    SPADES_RECORD(utc_time)
+};
+
+DateTime DateOf(std::string_view timestamp) {
+    const std::vector<std::string> pieces = Split(timestamp.substr(0, timestamp.find('T')), '-');
+    const auto number = [&](size_t index) {
+        const std::optional<int> value = index < pieces.size() ? ParseInt(pieces[index]) : std::nullopt;
+        if (!value)
+            throw Error("The server's time holds no date");
+        return *value;
+    };
+    return {number(0), number(1), number(2), 0, 0, 0, DateTimeKind::Unspecified};
+}
+
+} // namespace
+
+DateTime TimeKeeper::UtcNow() {
+    return Time().UtcNow();
+}
+
+std::string TimeKeeper::ServerUTCTimeURL() {
+    return World::Get<Device>().BackendUrl() + "/utc-timestamp";
+}
+
+Task<DateTime> TimeKeeper::GetUTCTimeFromServer() {
+    HttpRequest request;
+    request.Url = ServerUTCTimeURL();
+    const HttpResponse response = co_await Http().Send(request);
+    if (response.Failed())
+        throw Error(response.Error);
+    co_return DateOf(FromJson<ServerTimeResponse>(response.Body).utc_time);
+}
+
+void DateFields::SetToNow() {
+    const DateTime now = TimeKeeper::UtcNow();
+    *this = {now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()};
+}
+
+} // namespace spades

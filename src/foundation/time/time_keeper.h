@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/date_time.h"
+#include "engine/routine.h"
+
+#include <string>
+
+namespace spades {
+
+// The one source of the current date and time.
+namespace TimeKeeper {
+
+// The device's clock, uncorrected. Safe on any thread.
+DateTime UtcNow();
+
+std::string ServerUTCTimeURL();
+
+// Today's UTC date according to the back-end, at midnight. It is asked directly, without tokens or retries; a failed
+// request or a malformed answer is thrown.
+Task<DateTime> GetUTCTimeFromServer();
+
+} // namespace TimeKeeper
+
+struct DateFields {
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+
+    void SetToNow();
+};
+
+} // namespace spades
