@@ -44,7 +44,8 @@ struct RemoteConfigSettings {
 
 struct AnalyticsSettings {
     int MaxLogKilobytes = 512;
-    SPADES_RECORD(MaxLogKilobytes)
+    bool Fails = false;
+    SPADES_RECORD(MaxLogKilobytes, Fails)
 };
 
 struct AttributionSettings {
@@ -52,7 +53,8 @@ struct AttributionSettings {
     // Empty means that the player came without a campaign.
     std::string Campaign;
     int DelayMs = 0;
-    SPADES_RECORD(AppToken, Campaign, DelayMs)
+    bool Fails = false;
+    SPADES_RECORD(AppToken, Campaign, DelayMs, Fails)
 };
 
 struct MessagingSettings {

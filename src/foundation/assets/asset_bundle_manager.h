@@ -49,4 +49,11 @@ T LoadData(std::string_view bundleName, std::string_view assetName) {
     return FromJson<T>(AssetBundleManager::Instance().LoadText(bundleName, assetName));
 }
 
+// The same for a table that may be missing.
+template <class T>
+std::optional<T> TryLoadData(std::string_view bundleName, std::string_view assetName) {
+    const std::optional<Asset> asset = AssetBundleManager::Instance().LoadAsset(bundleName, assetName);
+    return asset ? std::optional(FromJson<T>(asset->Bytes())) : std::nullopt;
+}
+
 } // namespace spades
