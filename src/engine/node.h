@@ -76,7 +76,7 @@ public:
 
     // Draws the object, and gives it taps, above everything with a lower order, whatever its parent. It still follows
     // its parent's place and visibility. It may be anchored to its parent only, and not stand directly in a Row or
-    // Column.
+    // Column. Of objects with the same order, the one that was given it last is on top.
     void SetSortingOrder(int order) const;
     void ClearSortingOrder() const;
     bool OverridesSorting() const;

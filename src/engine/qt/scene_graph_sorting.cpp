@@ -21,6 +21,8 @@ void SceneGraph::Lift(SceneObject& object, int order) {
         object.Item->setParentItem(object.Carrier);
     }
     object.Carrier->setZ(order);
+    if (const QQuickItem* last = Host::Get().Stage().childItems().constLast(); last != object.Carrier)
+        object.Carrier->stackAfter(last);
 }
 
 void SceneGraph::Lower(SceneObject& object) {
