@@ -15,7 +15,7 @@ std::vector<AdKeyValue> Floors(int defaultValue) {
 
 } // namespace
 
-AdKpvConfig AdKpvConfig::Factory() {
+AdKpvConfig AdKpvConfig::GetDefault() {
     AdKpvConfig config;
     config._Version = 1;
     config.Android = {"banner_floor", "int_floor", "rewarded_floor", {}, Floors(6), Floors(4), Floors(4)};

@@ -60,7 +60,7 @@ struct AdKpvConfig {
     int Version() const { return _Version; }
 
     // What the game ships with.
-    static AdKpvConfig Factory();
+    static AdKpvConfig GetDefault();
 };
 
 } // namespace spades

@@ -1,0 +1,77 @@
+#include "app/records/tamsel.h"
+#include "base/saturating.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/attribution/adjust_manager.h"
+
+namespace spades {
+namespace {
+
+void AddToBalance(BaseAppRecord<int>& balance, int amount) {
+    balance.Set(std::max(0, SaturatingAdd(balance.Value(), amount)));
+    Tamsel::SaveThisFrame();
+}
+
+void CountResult(BaseAppRecord<int>& counter) {
+    Tamsel::Increment(counter);
+    Tamsel::SaveThisFrame();
+}
+
+void CountWatchedAd(BaseAppRecord<int>& counter, std::string_view milestone) {
+    Tamsel::Increment(counter);
+    AdjustManager::LogMilestone(milestone, counter.Value());
+    AdjustManager::LogEvent(AdjustEventEnum::WatchedAd);
+}
+
+} // namespace
+
+int Tamsel::GamesPlayed() {
+    return SaturatingAdd(GamesWon().Value(), GamesLost().Value());
+}
+
+int Tamsel::RoundsPlayed() {
+    return SaturatingAdd(RoundsWon().Value(), RoundsLost().Value());
+}
+
+void Tamsel::AddDiamonds(int amount) {
+    AddToBalance(Diamonds(), amount);
+}
+
+void Tamsel::AddMagicWands(int amount) {
+    AddToBalance(MagicWands(), amount);
+}
+
+void Tamsel::Increment(BaseAppRecord<int>& counter) {
+    counter.Set(SaturatingAdd(counter.Value(), 1));
+}
+
+void Tamsel::IncrementRounds(bool won) {
+    CountResult(won ? RoundsWon() : RoundsLost());
+    AnalyticsManager::LogEvent(won ? AnalyticsEvent::RoundWon : AnalyticsEvent::RoundLost);
+    if (RoundsWon().Value() == 1)
+        AnalyticsManager::LogEvent(AnalyticsEvent::Won1Round);
+    AdjustManager::LogMilestone("Reach_round_{0}", RoundsPlayed());
+}
+
+void Tamsel::IncrementGames(bool won) {
+    CountResult(won ? GamesWon() : GamesLost());
+}
+
+void Tamsel::SetRateStars(int stars) {
+    AppRaterStars().Set(stars);
+    SaveThisFrame();
+    AnalyticsManager::LogEvent(AnalyticsEvent::APPRATER_STARS, {{AnalyticsParam::VALUE, stars}});
+}
+
+void Tamsel::IncrementWatchedBanners() {
+    Increment(WatchBannerCount());
+}
+
+void Tamsel::IncrementWatchedInts() {
+    CountWatchedAd(WatchInterCount(), "Watched_{0}_interstitials");
+}
+
+void Tamsel::IncrementWatchedRewards() {
+    CountWatchedAd(WatchRewardCount(), "Watched_{0}_Rewarded");
+}
+
+} // namespace spades
