@@ -1,18 +1,13 @@
 #include "foundation/time/time_keeper.h"
 
-#include "base/record.h"
 #include "base/text.h"
 #include "engine/world.h"
+#include "platform/backend/backend_http.h"
+#include "platform/backend/messages.h"
 #include "platform/device.h"
-#include "platform/http.h"
 
 namespace spades {
 namespace {
-
-struct ServerTimeResponse {
-    std::string utc_time;
-    SPADES_RECORD(utc_time)
-};
 
 DateTime DateOf(std::string_view timestamp) {
     const std::vector<std::string> pieces = Split(timestamp.substr(0, timestamp.find('T')), '-');
@@ -32,13 +27,13 @@ DateTime TimeKeeper::UtcNow() {
 }
 
 std::string TimeKeeper::ServerUTCTimeURL() {
-    return World::Get<Device>().BackendUrl() + "/utc-timestamp";
+    return World::Get<Device>().BackendUrl() + kServerTimePath;
 }
 
 Task<DateTime> TimeKeeper::GetUTCTimeFromServer() {
     HttpRequest request;
     request.Url = ServerUTCTimeURL();
-    const HttpResponse response = co_await Http().Send(request);
+    const HttpResponse response = co_await BackendHttp().Send(request);
     if (response.Failed())
         throw Error(response.Error);
     co_return DateOf(FromJson<ServerTimeResponse>(response.Body).utc_time);
