@@ -43,7 +43,7 @@ struct WeeklyData {
     std::int64_t LastFetch = 0;
     std::int64_t LastFetchedTime = 0;
 
-    void Reset() { CurrentProgress = 0; }
+    void Reset() { CurrentProgress = ProgressAtLastUIVisit = 0; }
 
     SPADES_RECORD(CurrentBadgeID, PendingUnlockedBadge, CurrentProgress, ProgressAtLastUIVisit, LastFetch,
                   LastFetchedTime)
