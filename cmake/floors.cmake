@@ -11,7 +11,7 @@ set(floors
     "5 ^game/(rules|bots)$"
     "6 /model$"
     "12 ^app/(startup|debug)|^main"
-    "11 /(screens|widgets)(/|$)|^ui/(dialogs|menus|navigation|onboarding|store)|^table/(cards|seats)"
+    "11 /(screens|widgets)(/|$)|^ui/(dialogs|menus|onboarding|store)|^table/(cards|seats)"
     "7 ^app/records|^services"
     "8 ^(progression|rewards|ads|table|ui)|^game/seeds|^app/statistics"
     "9 ^game"

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/qt/clip_item.h"
+#include "engine/qt/host.h"
 #include "engine/qt/scene_graph.h"
 #include "engine/qt/sprite_item.h"
 #include "engine/qt/touch_item.h"
@@ -80,6 +81,11 @@ void Button::RemoveListeners(const Owner& owner) const {
         touch->OnClick.Disconnect(owner);
         touch->OnDrag.Disconnect(owner);
     }
+}
+
+Vec2 Button::PressPoint() const {
+    const TouchItem* touch = TouchOf(*this);
+    return touch ? StageToWorld(Host::Get().Stage().mapFromScene(touch->PressedAt())) : Vec2();
 }
 
 TextField::TextField(const Node& node) : Node(node) {

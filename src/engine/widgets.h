@@ -56,6 +56,9 @@ public:
     void OnDrag(const Owner& owner, std::function<void(DragPhase, Vec2)> callback) const;
     void RemoveListeners(const Owner& owner) const;
 
+    // The world position of the last press.
+    Vec2 PressPoint() const;
+
     bool IsInteractable() const { return GetBool("interactable"); }
     void SetInteractable(bool interactable) const { Set("interactable", interactable); }
     // The caption of a kit button.

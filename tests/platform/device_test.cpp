@@ -1,6 +1,6 @@
 #include "platform/device.h"
 
-#include "support/temp_folder.h"
+#include "driver/temp_folder.h"
 
 #include <gmock/gmock.h>
 

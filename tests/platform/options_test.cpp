@@ -1,7 +1,7 @@
 #include "platform/options.h"
 
+#include "driver/temp_folder.h"
 #include "platform/settings.h"
-#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/log.h"
+#include "driver/temp_folder.h"
 #include "engine/world.h"
 #include "platform/device.h"
-#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 

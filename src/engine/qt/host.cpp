@@ -4,6 +4,7 @@
 #include "engine/bundle.h"
 #include "engine/display.h"
 #include "engine/qt/clip_item.h"
+#include "engine/qt/plate_item.h"
 #include "engine/qt/sprite_item.h"
 #include "engine/qt/touch_item.h"
 #include "engine/world.h"
@@ -89,6 +90,7 @@ Host::Host(bool headless) {
     std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setApplicationName("Spades");
     qmlRegisterType<ClipItem>("Engine", 1, 0, "Clip");
+    qmlRegisterType<PlateItem>("Engine", 1, 0, "Plate");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "Sprite");
     qmlRegisterType<TouchItem>("Engine", 1, 0, "Touch");
     qmlRegisterType<TrackItem>("Engine", 1, 0, "Track");

@@ -2,17 +2,14 @@
 
 #include "base/log.h"
 #include "engine/bundle.h"
-#include "engine/qt/host.h"
+#include "engine/qt/pictures.h"
 
-#include <QCache>
 #include <QPainter>
-#include <QSGImageNode>
 #include <QSvgRenderer>
 
 namespace spades {
 namespace {
 
-constexpr qsizetype CacheBytes = 12 << 20;
 constexpr QLatin1StringView EmojiPrefix("emoji:");
 
 void PaintEmoji(QPainter& painter, const QString& emoji, QSizeF box) {
@@ -49,28 +46,16 @@ void Multiply(QImage& image, QColor tint) {
                       qAlpha(pixel) * alpha / 255);
 }
 
-template <class Make>
-QImage Cached(const QString& key, Make make) {
-    static QCache<QString, QImage> cache(CacheBytes);
-    if (const QImage* image = cache.object(key))
-        return *image;
-    const QImage image = make();
-    cache.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
-}
-
 } // namespace
 
 SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
+    PreparePictureItem(*this);
     connect(this, &SpriteItem::changed, this, &QQuickItem::update);
-    connect(&Host::Get().Stage(), &QQuickItem::scaleChanged, this, &QQuickItem::update);
     connect(this, &SpriteItem::sourceChanged, this, [this] {
         if (!_Source.isEmpty() && !HasSprite(_Source.toStdString()))
             Log::Warning("There is no sprite \"" + _Source.toStdString() + "\"");
         update();
     });
-    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
 }
 
 QImage SpriteItem::Render(const QString& source, QSize pixels, Mode mode) {
@@ -86,10 +71,10 @@ QImage SpriteItem::Render(const QString& source, QSize pixels, Mode mode) {
 
 QImage SpriteItem::Picture(QSize pixels) const {
     const QString key = QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(_Mode) + _Source;
-    const QImage plain = Cached(key, [&] { return Render(_Source, pixels, _Mode); });
+    const QImage plain = CachedPicture(key, [&] { return Render(_Source, pixels, _Mode); });
     if (_Tint == Qt::white && !_Flipped)
         return plain;
-    return Cached(_Tint.name(QColor::HexArgb) + (_Flipped ? '<' : '>') + key, [&] {
+    return CachedPicture(_Tint.name(QColor::HexArgb) + (_Flipped ? '<' : '>') + key, [&] {
         QImage image = plain.mirrored(_Flipped, false);
         Multiply(image, _Tint);
         return image;
@@ -98,17 +83,10 @@ QImage SpriteItem::Picture(QSize pixels) const {
 
 QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
-    const double density = Host::Get().Stage().scale() * window()->effectiveDevicePixelRatio() * _Resolution;
-    const QSize pixels = (size() * density).toSize();
+    const QSize pixels = (size() * PixelDensity() * _Resolution).toSize();
     if (_Source.isEmpty() || pixels.isEmpty() || !isVisible())
         return nullptr;
-    QSGImageNode* node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(Picture(pixels)));
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
-    node->setSourceRect(QRectF({}, pixels));
-    node->setRect(boundingRect());
-    return node;
+    return PictureNode(*this, Picture(pixels));
 }
 
 void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {

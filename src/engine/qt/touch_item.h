@@ -21,6 +21,9 @@ public:
     // Whether a tap that reaches it does anything.
     bool Reacts();
 
+    // In the scene's pixels.
+    QPointF PressedAt() const { return _PressedAt; }
+
     Signal<> OnClick;
     Signal<DragPhase, Vec2> OnDrag;
 

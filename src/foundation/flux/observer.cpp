@@ -4,7 +4,7 @@
 
 namespace spades {
 
-IObserver::~IObserver() {
+void IObserver::StopObserving() {
     while (!_Lists.empty())
         _Lists.back()->Remove(this);
 }

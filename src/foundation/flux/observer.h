@@ -15,9 +15,11 @@ public:
     IObserver() = default;
     IObserver(const IObserver&) = delete;
     IObserver& operator=(const IObserver&) = delete;
-    virtual ~IObserver();
+    virtual ~IObserver() { StopObserving(); }
 
     virtual void Refresh(IFluxEvent event) = 0;
+    // Leaves every store.
+    void StopObserving();
 
 private:
     friend class ObserverList;

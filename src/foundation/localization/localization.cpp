@@ -38,7 +38,7 @@ void LabelWriter::WriteLiteral(std::string_view literal, Arguments arguments) co
 
 const LabelWriter& LabelWriter::TakeOver() const {
     _Label.Set("textKey", "");
-    _Label.Set("textFormat", "");
+    _Label.Set("textPattern", "");
     return *this;
 }
 

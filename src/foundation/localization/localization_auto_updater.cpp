@@ -20,7 +20,7 @@ std::string KeyOf(const Node& label) {
 }
 
 bool IsComposite(const Node& label) {
-    return !label.GetString("textFormat").empty() && !label.GetStrings(KeyList).empty();
+    return !label.GetString("textPattern").empty() && !label.GetStrings(KeyList).empty();
 }
 
 } // namespace
@@ -46,7 +46,7 @@ void LocalizationAutoUpdater::SetText() const {
         std::vector<std::string> texts = Self().GetStrings(KeyList);
         for (std::string& text : texts)
             text = Localize(text);
-        writer.WriteLiteral(Self().GetString("textFormat"), texts);
+        writer.WriteLiteral(Self().GetString("textPattern"), texts);
     } else if (const std::string key = KeyOf(Self()); !key.empty()) {
         writer.WriteKey(key, Self().GetStrings("textParams"));
     }

@@ -8,7 +8,7 @@ namespace spades {
 //
 //     Label { textKey: "PLAY"; upperCase: true }
 //     Label { textKey: "LEVEL_X"; textParams: ["5"] }
-//     Label { textFormat: "{0} / {1}"; textKeys: ["TRICKS", "BID"] }
+//     Label { textPattern: "{0} / {1}"; textKeys: ["TRICKS", "BID"] }
 //     Label { property string androidKey: "RATE_US"; property string iOSKey: "STORE" }
 //
 // It reads them when the template is instantiated and at each change of language, and at no other time.

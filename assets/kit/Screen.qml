@@ -1,0 +1,13 @@
+import QtQuick
+
+// The root of every screen's template.
+Item {
+    // Whether it is put aside when popped, to be used again.
+    property bool keepCached
+    // How long it takes to open or close, in seconds.
+    property real popDelay: 0.5
+    // For a push that names no layer.
+    property int sortingOrder
+
+    anchors.fill: parent
+}

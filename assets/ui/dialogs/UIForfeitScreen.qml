@@ -1,0 +1,6 @@
+import Kit
+
+MessageDialog {
+    picture: "ui/pictures/broken-spade"
+    acceptKind: "danger"
+}

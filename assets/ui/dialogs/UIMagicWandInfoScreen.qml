@@ -1,0 +1,5 @@
+import Kit
+
+MessageDialog {
+    picture: "ui/pictures/wand"
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Engine
+import Kit
+
+Touch {
+    property alias progress: bar.progress
+
+    anchors.fill: parent
+
+    Sprite { anchors.fill: parent; source: "themes/tables/BG00"; mode: Sprite.Crop }
+    Column {
+        anchors { centerIn: parent; verticalCenterOffset: -120 }
+
+        Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 560; height: 560; source: "ui/pictures/logo" }
+        ShadowLabel { objectName: "Name"; width: 900; height: 220; size: 170; color: Look.gold }
+    }
+    Bar {
+        id: bar
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 330 }
+        width: 700
+        fill: Look.gold
+    }
+    ShadowLabel {
+        objectName: "Percentage"
+        anchors { horizontalCenter: bar.horizontalCenter; top: bar.bottom; topMargin: Look.gap }
+        width: 400
+        height: 64
+    }
+    Label {
+        objectName: "Version"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Look.padding }
+        width: 400
+        height: 50
+        size: Look.smallType
+    }
+}

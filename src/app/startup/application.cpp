@@ -1,0 +1,36 @@
+#include "app/startup/application.h"
+
+#include "app/startup/bootstrapper.h"
+#include "app/startup/screen_table.h"
+#include "engine/display.h"
+#include "engine/scene.h"
+#include "foundation/assets/asset_bundle_manager.h"
+#include "platform/device.h"
+
+namespace spades {
+namespace {
+
+WorldOptions Sized(WorldOptions world, const Options& options) {
+    world.Width = options.Width;
+    world.Height = options.Height;
+    return world;
+}
+
+} // namespace
+
+Application::Application(const Options& options, WorldOptions worldOptions) : _World(Sized(worldOptions, options)) {
+    World::Install<Device>(options);
+    if (!_World.IsHeadless())
+        Display::SetWindowIcon("ui/pictures/app-icon");
+    RegisterScreens();
+    Scene().Define("Bootstrap",
+                   [](const Node& root) { Instantiate<Bootstrapper>(DataConstants::ScreensBundle, "Splash", root); });
+    Scene().Define("Spades", [](const Node&) {});
+    Scene().LoadAdditive("Bootstrap");
+}
+
+bool Application::HasStarted() {
+    return !Scene().IsLoaded("Bootstrap");
+}
+
+} // namespace spades

@@ -1,0 +1,222 @@
+#include "engine/probe.h"
+
+#include "base/text.h"
+#include "engine/qt/host.h"
+#include "engine/qt/scene_graph.h"
+#include "engine/qt/touch_item.h"
+
+namespace spades::Probe {
+namespace {
+
+// Tried in this order, as fractions of a control's size. The outer ones find the strip of a card that others overlap.
+constexpr double TapFractions[] = {0.5, 0.3, 0.7, 0.14, 0.86, 0.05};
+constexpr double OverflowAllowed = 2;
+
+QQuickItem* Stage() {
+    return &Host::Get().Stage();
+}
+
+// The active items, those drawn on top first.
+void CollectFrontToBack(QQuickItem* item, QList<QQuickItem*>& items) {
+    QList<QQuickItem*> children = item->childItems();
+    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : std::as_const(children) | std::views::reverse)
+        if (child->isVisible())
+            CollectFrontToBack(child, items);
+    items += item;
+}
+
+QList<QQuickItem*> ActiveItems() {
+    QList<QQuickItem*> items;
+    CollectFrontToBack(Stage(), items);
+    return items;
+}
+
+// The same, laid out as for a picture: no one does that for frames that are not drawn.
+QList<QQuickItem*> SettledItems() {
+    for (QQuickItem* item : ActiveItems())
+        if (!item->flags().testFlag(QQuickItem::ItemHasContents))
+            item->ensurePolished();
+    Objects().SyncCarriers();
+    return ActiveItems();
+}
+
+bool IsWithin(QQuickItem* item, const QQuickItem* ancestor) {
+    while (item && item != ancestor)
+        item = Objects().ParentOf(item);
+    return item != nullptr;
+}
+
+QList<QQuickItem*> InputItems() {
+    QList<QQuickItem*> items = SettledItems();
+    items.removeIf([](QQuickItem* item) { return !item->acceptedMouseButtons() || !item->isEnabled(); });
+    return items;
+}
+
+bool Covers(const QQuickItem* item, QPointF scenePoint) {
+    for (const QQuickItem* step = item; step; step = step->parentItem())
+        if ((step == item || step == Stage() || step->clip()) && !step->contains(step->mapFromScene(scenePoint)))
+            return false;
+    return true;
+}
+
+bool Reacts(QQuickItem* item) {
+    auto* touch = qobject_cast<TouchItem*>(item);
+    return touch ? touch->Reacts() : item->inherits("QQuickTextInput");
+}
+
+std::optional<Vec2> TapPointAmong(QQuickItem* control, const QList<QQuickItem*>& inputs) {
+    if (!Reacts(control))
+        return std::nullopt;
+    for (const double down : TapFractions) {
+        for (const double across : TapFractions) {
+            const QPointF point = control->mapToScene({control->width() * across, control->height() * down});
+            const auto hit = std::ranges::find_if(inputs, [&](QQuickItem* item) { return Covers(item, point); });
+            if (hit != inputs.end() && *hit == control)
+                return StageToWorld(Stage()->mapFromScene(point));
+        }
+    }
+    return std::nullopt;
+}
+
+QPointF ScenePoint(Vec2 world) {
+    return Stage()->mapToScene(WorldToStage(world));
+}
+
+void SendMouse(QEvent::Type type, Vec2 world, Qt::MouseButton changed, Qt::MouseButtons held) {
+    const QPointF point = ScenePoint(world);
+    QMouseEvent event(type, point, point, point, changed, held, Qt::NoModifier);
+    event.setTimestamp(Host::Get().VirtualMilliseconds());
+    QCoreApplication::sendEvent(&Host::Get().Window(), &event);
+}
+
+bool IsLabel(const QQuickItem* item) {
+    return item->metaObject()->indexOfProperty("textKey") >= 0 && item->inherits("QQuickText");
+}
+
+QImage Picture() {
+    SettledItems();
+    return Host::Get().Window().grabWindow();
+}
+
+} // namespace
+
+Node Find(std::string_view path) {
+    const QStringList names = ToQt(path).split('/');
+    for (QQuickItem* item : ActiveItems()) {
+        qsizetype wanted = names.size() - 1;
+        if (item->objectName() != names[wanted])
+            continue;
+        for (QQuickItem* step = item; step && wanted >= 0; step = Objects().ParentOf(step))
+            wanted -= step->objectName() == names[wanted];
+        if (wanted < 0)
+            return Objects().NodeOf(item);
+    }
+    return {};
+}
+
+std::string PathOf(const Node& node) {
+    const Node parent = node && node.Object()->TemplateName.isEmpty() ? node.Parent() : Node();
+    const std::string above = parent ? PathOf(parent) : "";
+    return above + (above.empty() || node.Name().empty() ? "" : "/") + node.Name();
+}
+
+std::optional<Vec2> TapPoint(const Node& node) {
+    if (!node.IsActive())
+        return std::nullopt;
+    const QList<QQuickItem*> inputs = InputItems();
+    if (const auto point = TapPointAmong(ItemOf(node), inputs))
+        return point;
+    for (QQuickItem* item : inputs)
+        if (item != ItemOf(node) && IsWithin(item, ItemOf(node)))
+            if (const auto point = TapPointAmong(item, inputs))
+                return point;
+    return std::nullopt;
+}
+
+std::vector<Node> Controls() {
+    const QList<QQuickItem*> inputs = InputItems();
+    std::vector<Node> controls;
+    for (QQuickItem* item : inputs)
+        if (TapPointAmong(item, inputs))
+            controls.push_back(Objects().NodeOf(item));
+    return controls;
+}
+
+void ScrollTo(const Node& node) {
+    QQuickItem* item = ItemOf(node);
+    for (QQuickItem* view = item; view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        SettledItems();
+        const QPointF offset = item->mapToItem(view, item->boundingRect().center()) - view->boundingRect().center();
+        const auto scroll = [&](const char* position, const char* extent, double size, double by) {
+            const double most = view->property(extent).toDouble() - size;
+            view->setProperty(position, std::max(0.0, std::min(view->property(position).toDouble() + by, most)));
+        };
+        scroll("contentX", "contentWidth", view->width(), offset.x());
+        scroll("contentY", "contentHeight", view->height(), offset.y());
+    }
+}
+
+void Press(Vec2 world) {
+    SettledItems();
+    SendMouse(QEvent::MouseButtonPress, world, Qt::LeftButton, Qt::LeftButton);
+}
+
+void Move(Vec2 world) {
+    SendMouse(QEvent::MouseMove, world, Qt::NoButton, Qt::LeftButton);
+}
+
+void Release(Vec2 world) {
+    SendMouse(QEvent::MouseButtonRelease, world, Qt::LeftButton, Qt::NoButton);
+}
+
+void Type(std::string_view text) {
+    for (const char32_t character : ToQt(text).toStdU32String()) {
+        const int key = character == '\n' ? Qt::Key_Return : character == '\b' ? Qt::Key_Backspace : Qt::Key_unknown;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString::fromUcs4(&character, 1));
+            QCoreApplication::sendEvent(&Host::Get().Window(), &event);
+        }
+    }
+}
+
+std::vector<std::string> Texts(const Node& root) {
+    std::vector<std::string> texts;
+    if (root)
+        for (const QQuickItem* item : Objects().Subtree(ItemOf(root)))
+            if (item->isVisible() && IsLabel(item))
+                texts.push_back(item->property("text").toString().toStdString());
+    return texts;
+}
+
+std::vector<std::string> LayoutFaults() {
+    std::vector<std::string> faults;
+    for (QQuickItem* item : SettledItems()) {
+        const QString text = IsLabel(item) ? item->property("text").toString() : QString();
+        if (text.isEmpty())
+            continue;
+        item->ensurePolished();
+        const bool spills = item->property("contentWidth").toDouble() > item->width() + OverflowAllowed ||
+                            item->property("contentHeight").toDouble() > item->height() + OverflowAllowed;
+        // A label that asks for an ellipsis shows outside text, which may be of any length.
+        const bool cut = item->property("truncated").toBool() && item->property("elide").toInt() == Qt::ElideNone;
+        if (spills || cut)
+            faults.push_back(Format("{0} has no room for \"{1}\"", PathOf(Objects().NodeOf(item)), text.toStdString()));
+    }
+    return faults;
+}
+
+void SavePicture(const std::string& path) {
+    if (!Picture().save(ToQt(path)))
+        throw Error("Cannot write the picture " + path);
+}
+
+Color ColorAt(Vec2 world) {
+    const QColor color = Picture().pixelColor(ScenePoint(world).toPoint());
+    return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
+}
+
+} // namespace spades::Probe

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/node.h"
+
+#include <optional>
+
+// Looks at the scene as a player does, and touches it through the window's own input path. For tests and tools.
+namespace spades::Probe {
+
+// The active object with that name; "UIBidScreen/Confirm" looks for Confirm inside UIBidScreen. Of several, the one
+// drawn on top.
+Node Find(std::string_view path);
+// The names from its template down to the object, for messages.
+std::string PathOf(const Node& node);
+
+// A world position at which a tap reaches this control, or one inside it, and does something. Nothing while it is
+// hidden, covered, disabled or off the screen.
+std::optional<Vec2> TapPoint(const Node& node);
+// Every control that has such a point.
+std::vector<Node> Controls();
+// Scrolls the views around the object so that it is in sight.
+void ScrollTo(const Node& node);
+
+void Press(Vec2 world);
+void Move(Vec2 world);
+void Release(Vec2 world);
+// Into the field that has the focus; "\n" is the enter key and "\b" the backspace key.
+void Type(std::string_view text);
+
+// The texts of the active labels in and below the object.
+std::vector<std::string> Texts(const Node& root);
+// One line for each active label whose text is cut off or spills out of it.
+std::vector<std::string> LayoutFaults();
+
+// Draws the window. The file's extension chooses the format.
+void SavePicture(const std::string& path);
+Color ColorAt(Vec2 world);
+
+} // namespace spades::Probe

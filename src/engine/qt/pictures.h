@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+#include <QSGNode>
+#include <functional>
+
+// What the items share that are painted once, at the device's resolution, and then drawn as an image.
+namespace spades {
+
+// Makes the item paint again when the window's scale changes, and let go of its picture while it is hidden.
+void PreparePictureItem(QQuickItem& item);
+
+// Device pixels per canvas unit.
+double PixelDensity();
+
+// From a cache of the pictures used last.
+QImage CachedPicture(const QString& key, const std::function<QImage()>& make);
+
+// Draws the picture over the whole item.
+QSGNode* PictureNode(QQuickItem& item, const QImage& picture);
+
+} // namespace spades

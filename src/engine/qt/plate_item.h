@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+
+namespace spades {
+
+// `Plate`: a rounded rectangle with an optional border and vertical gradient. Qt's own Rectangle shows seams and rough
+// corners under the software renderer once it is scaled, as everything on the stage is.
+class PlateItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QColor color MEMBER _Color NOTIFY changed)
+    // By default the same as `color`.
+    Q_PROPERTY(QColor bottomColor MEMBER _BottomColor NOTIFY changed)
+    Q_PROPERTY(QColor borderColor MEMBER _BorderColor NOTIFY changed)
+    Q_PROPERTY(double borderWidth MEMBER _BorderWidth NOTIFY changed)
+    Q_PROPERTY(double radius MEMBER _Radius NOTIFY radiusChanged)
+
+public:
+    explicit PlateItem(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    void changed();
+    void radiusChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    QImage Render(QSize pixels, double density) const;
+
+    QColor _Color = Qt::transparent;
+    QColor _BottomColor;
+    QColor _BorderColor;
+    double _BorderWidth = 0;
+    double _Radius = 0;
+};
+
+} // namespace spades

@@ -1,0 +1,39 @@
+#include "shots/shot.h"
+#include "ui/messages/ui_message_helper.h"
+#include "ui/model/layers.h"
+
+namespace spades {
+namespace {
+
+using UIMessageHelper::Message;
+
+UIMessageData Question(UIMessageData data, Text yesKey, Text cancelKey) {
+    data.YesKey = yesKey;
+    data.CancelKey = cancelKey;
+    return data;
+}
+
+const Shot splash("Splash", [](Driver& app) {
+    app.Launch();
+    app.Advance(0.03);
+});
+
+const Shot message("UIGenericMessage", [](Driver& app) {
+    app.Start();
+    app.Open(ScreenIDs::GenericMessage, Layers::Message, Message(Text::LEAGUES_LOCKED, Text::LEAGUES_LOCKED_MSG, 4));
+});
+
+const Shot forfeit("UIForfeitScreen", [](Driver& app) {
+    app.Start();
+    app.Open(ScreenIDs::Forfeit, Layers::AboveMenu,
+             Question(Message(Text::FORFEIT_GAME, Text::FORFEIT_MSG), Text::FORFEIT, Text::CANCEL));
+});
+
+const Shot wandInfo("UIMagicWandInfoScreen", [](Driver& app) {
+    app.Start();
+    app.Open(ScreenIDs::MagicWandInfoScreen, Layers::WandInfo,
+             Question(Message(Text::MAGIC_WAND, Text::MAGIC_WAND_INFO), Text::DONE, Text::None));
+});
+
+} // namespace
+} // namespace spades
