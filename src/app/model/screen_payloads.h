@@ -14,6 +14,11 @@ struct UILeaguesData {
     int NewRank = 0;
 };
 
+// The seat whose nil bid is explained.
+struct NilScreenData {
+    int PlayerID = 0;
+};
+
 struct UIEndScoreData {
     bool Victory = false;
 };
