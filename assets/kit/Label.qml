@@ -28,6 +28,8 @@ Text {
     fontSizeMode: Text.Fit
     minimumPixelSize: Math.min(20, size)
     wrapMode: Text.WordWrap
+    // Without a limit, a label that may grow would shrink to one line instead of wrapping.
+    maximumLineCount: 999
     horizontalAlignment: align === "start" ? Text.AlignLeft : align === "end" ? Text.AlignRight : Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     style: variant === 9 ? Text.Raised : variant >= 1 && variant <= 5 ? Text.Outline : Text.Normal

@@ -18,6 +18,7 @@ Label {
         fontSizeMode: label.fontSizeMode
         minimumPixelSize: label.minimumPixelSize
         wrapMode: label.wrapMode
+        maximumLineCount: label.maximumLineCount
         horizontalAlignment: label.horizontalAlignment
         verticalAlignment: label.verticalAlignment
     }
