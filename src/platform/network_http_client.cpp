@@ -4,6 +4,7 @@
 #include "platform/qt_text.h"
 #include "platform/url.h"
 
+#include <QAbstractEventDispatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -12,6 +13,7 @@ namespace spades {
 namespace {
 
 constexpr int MostRedirects = 10;
+constexpr int ContinueStatus = 100;
 
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
@@ -83,6 +85,9 @@ private:
 
     void Finish() {
         const int status = _Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // Qt gives up on a circle of redirects without an error, and leaves a provisional status behind.
+        if (status == ContinueStatus)
+            return Fail("Too many redirects");
         HttpResponse answer = HttpResponse::Answer(status, std::move(_Body));
         for (const auto& [name, value] : _Reply->rawHeaderPairs())
             answer.Headers[name.toStdString()] = value.toStdString();
@@ -102,6 +107,8 @@ private:
         _Reply->disconnect(this);
         _Reply->setReadBufferSize(1);
         _InFlight.reset();
+        // A virtual frame that waits for the ticket would otherwise sleep on until some other event came.
+        QAbstractEventDispatcher::instance()->wakeUp();
     }
 
     std::shared_ptr<Connections> _Connections;
