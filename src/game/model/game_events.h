@@ -73,6 +73,8 @@ struct RoundAnimCompletedEvent {};
 struct NextRoundEvent {};
 struct GameWon {};
 struct GameLost {};
+// From the game store to its observers, when a developer ends the game with cards still on the table.
+struct HideCardsEvent {};
 
 // The player's aids.
 struct HintClickedEvent {};
