@@ -29,6 +29,7 @@ struct TimeSpan {
     int Minutes() const { return static_cast<int>(Ticks / TicksPerMinute % 60); }
     int Seconds() const { return static_cast<int>(Ticks / TicksPerSecond % 60); }
 
+    std::int64_t WholeMilliseconds() const { return Ticks / (TicksPerSecond / 1000); }
     double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }
     double TotalMinutes() const { return static_cast<double>(Ticks) / TicksPerMinute; }
     double TotalHours() const { return static_cast<double>(Ticks) / TicksPerHour; }

@@ -89,7 +89,8 @@ struct HeaderBiddingSettings {
     std::string AmazonBannerSlotId = "spades-banner";
     std::string AmazonPremiumBannerSlotId = "spades-banner-premium";
     std::string AmazonInterstitialSlotId = "spades-interstitial";
-    SPADES_RECORD(AmazonAppId, AmazonBannerSlotId, AmazonPremiumBannerSlotId, AmazonInterstitialSlotId)
+    bool FailToStart = false;
+    SPADES_RECORD(AmazonAppId, AmazonBannerSlotId, AmazonPremiumBannerSlotId, AmazonInterstitialSlotId, FailToStart)
 };
 
 struct SyncServerSettings {

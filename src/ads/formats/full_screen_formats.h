@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ads/formats/full_screen_controller.h"
+
+namespace spades {
+
+// The advert between rounds and games.
+class Interstitial : public FullScreenController<InterstitialState> {
+public:
+    Interstitial() : FullScreenController(FullScreenKind::Interstitial, "interstitial_network") {}
+
+    void Show() override;
+    bool IsDue(DateTime now) const override { return IsDueWithBackOff(now, CappedBackOffAfter(FailedCount())); }
+
+    // With the ad unit, on every call of Show, whether or not there is anything to show.
+    Signal<const std::string&> OnInterstitialPreShowEvent;
+
+private:
+    void OnFailedToShow() override { SetState(InterstitialState::ShowFailed); }
+};
+
+// The advert that the player chooses to watch for a prize. An earned reward waits until it is claimed.
+class Rewarded : public FullScreenController<RewardedState> {
+public:
+    Rewarded() : FullScreenController(FullScreenKind::Rewarded, "rewarded_network") {}
+
+    bool IsDue(DateTime now) const override;
+    TimeSpan FailedTimeout() const { return BackOffAfter(FailedCount()); }
+
+    bool HasRewarded() const { return _HasRewarded; }
+    void OnRewardClaimed();
+
+private:
+    void OnRequested() override { _HasRewarded = _WasEarned = false; }
+    void OnRewarded() override;
+    void OnClosed() override;
+
+    bool _HasRewarded = false;
+    // Stays set after the claim, since one advert earns one reward.
+    bool _WasEarned = false;
+};
+
+// The advert shown at launch and on the return from the background. It asks for no floor.
+class AppOpenAdvert : public FullScreenController<AppOpenAdState> {
+public:
+    static constexpr TimeSpan TIMEOUT{4 * TimeSpan::TicksPerHour};
+
+    AppOpenAdvert() : FullScreenController(FullScreenKind::AppOpen, "interstitial_network") {}
+
+    void Show() override;
+    bool IsDue(DateTime now) const override;
+
+private:
+    void OnLoaded() override;
+    void OnShow() override;
+
+    DateTime _ExpireTime;
+};
+
+} // namespace spades
