@@ -1,6 +1,9 @@
 #include "ui/messages/ui_message_helper.h"
 
+#include "app/model/app_events.h"
+#include "app/records/tamsel.h"
 #include "foundation/localization/localization.h"
+#include "rewards/avatars/avatar_manager.h"
 #include "ui/model/layers.h"
 #include "ui/model/navigation_events.h"
 
@@ -84,6 +87,12 @@ void ShowForfeitMessage(Action onAccept, Action onClose, int layer) {
         onClose, layer);
 }
 
+void ShowForfeitMessageOnline(Action onAccept, Action onClose, int layer) {
+    const int cost = Tamsel::GameEconomy()->coins_online_cost;
+    Ask(ScreenIDs::Forfeit, Message(Text::FORFEIT_GAME, Text::FORFEIT_MSG_ONLINE, cost), Text::FORFEIT,
+        InTurn(onAccept, onClose), onClose, layer);
+}
+
 void ShowWandInfoMessage(Action onClose, int layer) {
     UIMessageData data = Message(Text::MAGIC_WAND, Text::MAGIC_WAND_INFO);
     data.YesKey = Text::DONE;
@@ -99,6 +108,17 @@ void ShowBuyThemeConfirmation(int cost, Action onAccept, Action onClose, int lay
 void ShowNotEnoughCoins(Action onAccept, Action onClose, int layer) {
     Ask(ScreenIDs::BuyThemeMessage, Message(Text::NOT_ENOUGH_COINS, Text::NOT_ENOUGH_COINS_MSG), Text::STORE, onAccept,
         onClose, layer);
+}
+
+void ShowAvatarBuyMessage(const std::string& avatarID, int layer) {
+    const Avatar* avatar = AvatarManager::Instance().GetAvatar(avatarID);
+    if (!avatar)
+        return;
+    if (Tamsel::Diamonds().Value() < avatar->Cost)
+        return PushScreen(ScreenIDs::NoCoinsScreen, layer + 1);
+    const auto buy = [avatarID] { Dispatcher::Dispatch(AvatarPurchasedEvent{avatarID}); };
+    Ask(ScreenIDs::GenericMessage, Message(Text::BUY_AVATAR, Text::BUY_AVATAR_MSG, avatar->Cost), Text::BUY,
+        InTurn(buy, PopMessage), PopMessage, layer);
 }
 
 } // namespace spades::UIMessageHelper

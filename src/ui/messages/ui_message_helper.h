@@ -20,9 +20,13 @@ void ShowUserNameUnavailableMessage(int layer);
 
 // Questions, whose callbacks must pop the dialog. The forfeit ones call `onClose` after either answer.
 void ShowForfeitMessage(Action onAccept, Action onClose, int layer);
+void ShowForfeitMessageOnline(Action onAccept, Action onClose, int layer);
 void ShowWandInfoMessage(Action onClose, int layer);
 void ShowBuyThemeConfirmation(int cost, Action onAccept, Action onClose, int layer);
 void ShowNotEnoughCoins(Action onAccept, Action onClose, int layer);
+
+// Closes itself. A player who cannot pay is offered diamonds instead.
+void ShowAvatarBuyMessage(const std::string& avatarID, int layer);
 
 // What the dialogs are made of: a message, the same with a number in it, and a way to show one that closes itself.
 UIMessageData Message(Text title, Text message);
