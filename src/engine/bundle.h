@@ -20,7 +20,7 @@ std::string GetPlatformName();
 
 } // namespace PlatformUtility
 
-// One file of an open bundle.
+// One file of an open bundle or, for tests, of the disk.
 class Asset {
 public:
     explicit Asset(std::string path) : _Path(std::move(path)) {}

@@ -117,7 +117,8 @@ Host::Host(bool headless) {
 QQmlComponent& Host::Template(const QString& resourcePath) {
     std::unique_ptr<QQmlComponent>& compiled = _Templates[resourcePath];
     if (!compiled)
-        compiled = std::make_unique<QQmlComponent>(&_Qml, QUrl("qrc" + resourcePath));
+        compiled = std::make_unique<QQmlComponent>(
+            &_Qml, resourcePath.startsWith(':') ? QUrl("qrc" + resourcePath) : QUrl::fromLocalFile(resourcePath));
     return *compiled;
 }
 

@@ -1,0 +1,157 @@
+#include "engine/tweens.h"
+#include "engine/worker.h"
+#include "support/world_test.h"
+
+namespace spades {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Routines = WorldTest;
+using Tweens = WorldTest;
+
+Routine Note(std::string& story, std::string before, double seconds, std::string after) {
+    story += before;
+    co_await Wait(seconds);
+    story += after;
+}
+
+Task<int> FailLater() {
+    co_await NextFrame();
+    throw Error("lost a card");
+}
+
+TEST_F(Routines, RunToTheirFirstWaitAtOnceAndEndWithTheirOwner) {
+    std::string story;
+    Owner staying;
+    std::optional<Owner> leaving(std::in_place);
+    staying.StartRoutine(Note(story, "a", 1, "A"));
+    leaving->StartRoutine(Note(story, "b", 0.5, "B"));
+    leaving->After(0.5, [&] { story += "C"; });
+    EXPECT_EQ(story, "ab");
+
+    leaving.reset();
+    Advance(0.95);
+    EXPECT_EQ(story, "ab");
+    Advance(0.1);
+    EXPECT_EQ(story, "abA");
+}
+
+TEST_F(Routines, ASlotHoldsOneAtATime) {
+    std::string story;
+    RoutineSlot slot;
+    slot.Replace(Note(story, "a", 1, "A"));
+    EXPECT_FALSE(slot.StartIfIdle(Note(story, "b", 1, "B")));
+    slot.Replace(Note(story, "c", 1, "C"));
+    Advance(2);
+    EXPECT_EQ(story, "acC");
+    EXPECT_FALSE(slot.IsRunning());
+}
+
+TEST_F(Routines, OneMayDestroyItsOwnOwner) {
+    std::string story;
+    auto owner = std::make_unique<Owner>();
+    const auto leave = [&]() -> Routine {
+        co_await NextFrame();
+        owner.reset();
+        story += "left";
+        co_await NextFrame();
+        story += " and went on";
+    };
+    owner->StartRoutine(leave());
+    Advance(1);
+    EXPECT_EQ(story, "left");
+}
+
+TEST_F(Routines, OnlyGameTimeFollowsTheTimeScale) {
+    std::string story;
+    Owner owner;
+    const auto real = [&]() -> Routine {
+        co_await WaitRealTime(1);
+        story += "real";
+    };
+    Time().SetTimeScale(0);
+    owner.StartRoutine(Note(story, "", 1, "game"));
+    owner.StartRoutine(real());
+    Advance(5);
+    EXPECT_EQ(story, "real");
+}
+
+TEST_F(Routines, AnErrorReachesWhoeverAwaitsItOrElseTheLog) {
+    std::string caught;
+    Owner owner;
+    const auto careful = [&]() -> Routine {
+        try {
+            co_await FailLater();
+        } catch (const Error& error) {
+            caught = error.what();
+        }
+        co_await FailLater();
+    };
+    owner.StartRoutine(careful());
+    Advance(1);
+    EXPECT_EQ(caught, "lost a card");
+    EXPECT_THAT(_Complaints, ElementsAre(HasSubstr("lost a card")));
+}
+
+TEST_F(Routines, ARaceStopsTheLoserAndAWorkerReturnsItsValue) {
+    std::string story;
+    Owner owner;
+    const auto play = [&]() -> Routine {
+        Task<int> race = Race(Note(story, "", 2, "slow"), Note(story, "", 1, "quick"));
+        const int winner = co_await race;
+        const Worker worker([winner] { return winner + 41; });
+        const int answer = co_await worker.Result();
+        story += std::to_string(answer);
+    };
+    owner.StartRoutine(play());
+    Advance(3);
+    EXPECT_EQ(story, "quick42");
+}
+
+TEST_F(Tweens, ASequenceStartsEachPartFromWhereThingsAreAndCarriesLeftoverTime) {
+    const Node node = Node::Create("Card");
+    Owner owner;
+    Vec2 atCallback;
+    const Tween flight = owner.Play(Sequence()
+                                        .Append(Move(node, {2, 0}, 0.105f))
+                                        .Join(Fade(node, 0.5f, 0.05f))
+                                        .AppendCallback([&] { atCallback = node.Position(); })
+                                        .Append(Move(node, {2, 3}, 0.39f).SetEase(Ease::Linear)));
+    Advance(0.3);
+    EXPECT_NEAR(atCallback.x, 2, 1e-4);
+    EXPECT_NEAR(node.Position().x, 2, 1e-4);
+    EXPECT_NEAR(node.Position().y, 1.5, 0.01);
+    EXPECT_FLOAT_EQ(node.Alpha(), 0.5f);
+    Advance(0.2);
+    EXPECT_FALSE(flight.IsPlaying());
+    EXPECT_NEAR(node.Position().y, 3, 1e-4);
+}
+
+TEST_F(Tweens, AKilledOrOrphanedOneCallsNothingMore) {
+    int shown = 0;
+    int completed = 0;
+    const auto counter = [&] {
+        return Count(0, 100, 1, [&](int value) { shown = value; }).OnComplete([&] { ++completed; });
+    };
+    {
+        Owner owner;
+        owner.Play(counter()).Kill();
+        owner.Play(counter());
+        Advance(0.5);
+    }
+    Advance(1);
+    EXPECT_NEAR(shown, 75, 1);
+    EXPECT_EQ(completed, 0);
+}
+
+TEST(Eases, AllStartAtZeroAndEndAtOne) {
+    for (const Ease ease : EnumValues<Ease>()) {
+        EXPECT_NEAR(Evaluate(ease, 1e-4f), 0, 0.01) << ToString(ease);
+        EXPECT_NEAR(Evaluate(ease, 1 - 1e-4f), 1, 0.01) << ToString(ease);
+    }
+}
+
+} // namespace
+} // namespace spades

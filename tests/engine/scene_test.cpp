@@ -1,0 +1,183 @@
+#include "engine/bundle.h"
+#include "engine/display.h"
+#include "engine/pager.h"
+#include "engine/probe.h"
+#include "engine/recycling_list.h"
+#include "engine/scene.h"
+#include "support/world_test.h"
+
+namespace spades {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Scenes : public WorldTest {
+protected:
+    // An instance of a template that has this body in a `Screen`.
+    Node Make(const std::string& body) {
+        const std::string text = "import QtQuick\nimport Engine\nimport Kit\nScreen {\n" + body + "\n}";
+        return Asset(_Folder.Write("Trial.qml", text)).Instantiate();
+    }
+
+    static void TapAt(Vec2 point) {
+        Probe::Press(point);
+        Probe::Release(point);
+    }
+
+    Owner _Owner;
+};
+
+struct Diarist : Component {
+    explicit Diarist(std::string& diary) : Diary(diary) {}
+
+    void Awake() override { Diary += "awake "; }
+    void OnEnable() override { Diary += "enable "; }
+    void Start() override { Diary += "start "; }
+    void Update() override { Diary += "update "; }
+    void OnApplicationPause(bool) override { Diary += "pause "; }
+    void OnDisable() override { Diary += "disable "; }
+    void OnDestroy() override { Diary += "destroy"; }
+
+    std::string& Diary;
+};
+
+TEST_F(Scenes, AComponentFollowsItsObjectAndEndsWithItsScene) {
+    std::string diary;
+    Scene().Define("Splash", [](const Node&) {});
+    Scene().LoadAdditive("Splash");
+    const Node parent = Node::Create("Parent");
+    const Node lasting = Node::Create("Manager");
+    Scene().DontDestroyOnLoad(lasting);
+    const Ref<Diarist> diarist = Node::Create("Child", parent).Add<Diarist>(diary);
+    Step();
+    parent.Hide();
+    Step();
+    parent.Show();
+    World::Current().SetPaused(true);
+    World::Current().SetPaused(false);
+    EXPECT_EQ(std::exchange(diary, ""), "awake enable start update disable enable pause pause ");
+
+    Scene().Unload("Splash");
+    Step();
+    EXPECT_THAT(diary, testing::EndsWith("disable destroy"));
+    EXPECT_FALSE(diarist || parent);
+    EXPECT_TRUE(lasting);
+}
+
+TEST_F(Scenes, WhatIsMissingIsNamed) {
+    const Node trial = Make("Item { objectName: 'Box' }");
+    EXPECT_THAT([] { Instantiate("nowhere", "Splash"); }, ThrowsMessage<Error>(HasSubstr("nowhere")));
+    EXPECT_THAT([] { Instantiate("ui", "UINothing"); }, ThrowsMessage<Error>(HasSubstr("UINothing")));
+    EXPECT_THAT([&] { trial.Part("Lid"); }, ThrowsMessage<Error>(AllOf(HasSubstr("Trial"), HasSubstr("Lid"))));
+    EXPECT_THAT([&] { Button(trial.Part("Box")); }, ThrowsMessage<Error>(HasSubstr("\"Box\" that is not a Touch")));
+    EXPECT_THAT([&] { ClipPlayer(trial).Play("Wave"); }, ThrowsMessage<Error>(HasSubstr("Wave")));
+}
+
+TEST_F(Scenes, ASortingOrderDecidesWhatIsSeenAndTappedWhateverTheParent) {
+    const Node trial = Make(R"(
+        Item {
+            objectName: "Hand"; anchors.fill: parent
+            Touch { objectName: "Card"; x: 440; y: 860; width: 200; height: 200; Plate { anchors.fill: parent; color: "red" } }
+        }
+        Touch { objectName: "Cover"; anchors.fill: parent; Plate { anchors.fill: parent; color: "blue" } })");
+    const Button card = trial.Part("Card");
+    int clicks = 0;
+    card.OnClick(_Owner, [&] { ++clicks; });
+    trial.Part("Cover").SetSortingOrder(110);
+    TapAt({});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(Probe::TapPoint(card));
+
+    card.SetSortingOrder(112);
+    trial.Part("Hand").SetScale(2);
+    TapAt({0.9f, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Probe::ColorAt({0.9f, 0}), (Color{1, 0, 0}));
+
+    card.SetInteractable(false);
+    TapAt({});
+    EXPECT_EQ(clicks, 1);
+    trial.Part("Hand").Hide();
+    EXPECT_EQ(Probe::ColorAt({}), (Color{0, 0, 1}));
+}
+
+TEST_F(Scenes, ADragIsNoClickAndEndsEvenOutsideTheWindow) {
+    const Button card = Make("Touch { objectName: 'Card'; anchors.fill: parent }").Part("Card");
+    std::vector<DragPhase> phases;
+    card.OnClick(_Owner, [] { FAIL(); });
+    card.OnDrag(_Owner, [&](DragPhase phase, Vec2) { phases.push_back(phase); });
+    Probe::Press({});
+    Probe::Move({0, 20});
+    Probe::Release({0, 20});
+    EXPECT_THAT(phases, ElementsAre(DragPhase::Begin, DragPhase::Move, DragPhase::End));
+}
+
+TEST_F(Scenes, AClipRunsOnTheWorldsClockAtItsSpeed) {
+    const Animator trial = Make(R"(
+        Clip { name: "Fade"; Track { property: "opacity"; times: [0, 2]; values: [1, 0]; ease: "Linear" } })");
+    trial.SetSpeed("Fade", 2);
+    EXPECT_FLOAT_EQ(trial.Play("Fade"), 1);
+    Advance(0.5);
+    EXPECT_NEAR(trial.Alpha(), 0.5, 0.01);
+    Advance(0.5);
+    EXPECT_FALSE(trial.IsPlaying("Fade"));
+}
+
+TEST_F(Scenes, AListOfTenThousandRowsHasOnlyTheCellsInView) {
+    const Node trial = Make(
+        "RecyclingList { objectName: 'List'; anchors.fill: parent; cellSize: 180; cell: Tile { property int row } }");
+    auto& list = trial.Part("List").Add<RecyclingList>();
+    list.ShowNodes(10'000, [](const Node& cell, int index) { cell.Set("row", index); });
+    list.JumpTo(5000);
+    EXPECT_EQ(list.CellOf(5000).GetInt("row"), 5000);
+    EXPECT_NEAR(list.CellOf(5000).Position().y, 0, 0.1);
+
+    Probe::Press({0, -3});
+    for (float y = -3; y < 4; y += 0.1f) {
+        Step();
+        Probe::Move({0, y});
+    }
+    Probe::Release({0, 4});
+    Step();
+    EXPECT_FALSE(list.CellOf(5000));
+    EXPECT_EQ(list.CellOf(5010).GetInt("row"), 5010);
+    EXPECT_LE(list.CellsMade(), 11u);
+}
+
+TEST_F(Scenes, APagerSnapsToTheSwipedOrTappedPageAndStopsAtItsEnds) {
+    const Node trial =
+        Make("Pager { objectName: 'Pages'; anchors.fill: parent; pitch: 384; cell: Item { width: 384; height: 9 } }");
+    auto& pager = trial.Part("Pages").Add<Pager>();
+    for (int i = 0; i < 4; ++i)
+        pager.AddPage();
+    Probe::Press({});
+    Probe::Move({-0.5f, 0});
+    Probe::Release({-0.5f, 0});
+    Advance(1);
+    EXPECT_EQ(pager.Selected(), 1);
+    TapAt({2, 0});
+    EXPECT_EQ(pager.Selected(), 2);
+    pager.GoTo(9);
+    Advance(1);
+    EXPECT_NEAR(pager.Pages()[3].Position().x, 0, 0.01);
+}
+
+TEST_F(Scenes, AFieldTakesKeysAndALabelWithoutRoomIsFound) {
+    const Node trial = Make(R"(
+        TextField { objectName: "Name"; y: 400 }
+        Label { objectName: "Tight"; width: 60; height: 30; text: "Far too long for so small a label" }
+        Label { width: 300; height: 60; text: "Fits once it shrinks a little" })");
+    const TextField field = trial.Part("Name");
+    std::string submitted;
+    field.OnSubmit(_Owner, [&] { submitted = field.Text(); });
+    TapAt(Probe::TapPoint(field).value());
+    Probe::Type("Zoëy\b\n");
+    EXPECT_EQ(submitted, "Zoë");
+    EXPECT_THAT(Probe::LayoutFaults(), ElementsAre(HasSubstr("Tight")));
+}
+
+} // namespace
+} // namespace spades
