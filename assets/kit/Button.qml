@@ -11,6 +11,8 @@ ButtonFace {
     property alias size: caption.size
     property string icon
     property string picture
+    // Kept free behind the caption, for what a derived button puts there.
+    property real endRoom
     readonly property int markRoom: icon || picture ? 84 : 0
 
     width: 520
@@ -29,7 +31,7 @@ ButtonFace {
         objectName: "Caption"
         x: Look.gap + button.markRoom
         y: 4
-        width: parent.width - x - Look.gap
+        width: parent.width - x - Look.gap - button.endRoom
         height: parent.height - 10
         size: Look.headingType
         color: button.colors.text

@@ -1,0 +1,249 @@
+#include "ads/ads_test.h"
+
+namespace spades {
+namespace {
+
+using enum AdFormat;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using AdSchedule = AdsTest;
+
+constexpr double kHour = 3600;
+
+TEST_F(AdSchedule, WithoutFillEachFormatWalksDownItsFloorsAndThenBacksOff) {
+    for (const AdFormat format : EnumValues<AdFormat>())
+        Unit(format).FillsFrom = ScriptedAds::kNever;
+    Start();
+    Ads().RequestBanner();
+    Advance(kHour * 2 + 10);
+
+    EXPECT_THAT(Gaps(INTERSTITIAL),
+                ElementsAre(0, 0, 0, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 600, 600, 600, 600, 600, 600));
+    EXPECT_THAT(Gaps(REWARDED),
+                ElementsAre(0, 0, 0, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 660, 720, 780, 840, 900));
+    EXPECT_THAT(Gaps(BANNER), ElementsAre(30, 30, 30, 60, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 600, 600,
+                                          600, 600, 600, 600));
+    EXPECT_THAT(Gaps(APPOPEN), ElementsAre(3600, 3600));
+    EXPECT_THAT(FloorsAsked(APPOPEN), testing::Each(-1));
+    for (const AdFormat format : {BANNER, INTERSTITIAL, REWARDED}) {
+        const std::vector<int> floors = FloorsAsked(format);
+        EXPECT_THAT(std::vector(floors.begin(), floors.begin() + 6), ElementsAre(1, 2, 3, 4, 4, 4));
+    }
+}
+
+TEST_F(AdSchedule, AFillEndsTheBackOff) {
+    StoreFloor(INTERSTITIAL, 3);
+    Unit(INTERSTITIAL).FillsFrom = ScriptedAds::kNever;
+    Start();
+    Advance(200);
+    Unit(INTERSTITIAL).FillsFrom = 4;
+    Advance(200);
+    Unit(INTERSTITIAL).FillsFrom = ScriptedAds::kNever;
+    Ads().ShowInterstitial();
+    Unit(INTERSTITIAL).Ad->OnClosed.Raise();
+    Advance(100);
+
+    EXPECT_THAT(Gaps(INTERSTITIAL), ElementsAre(60, 120, 180, 41, 0, 60));
+}
+
+TEST_F(AdSchedule, AdvertsThatWaitTooLongAreReplaced) {
+    Start();
+    Advance(kHour * 4 + 10);
+    EXPECT_THAT(Gaps(INTERSTITIAL), ElementsAre(2700, 2700, 2700, 2700, 2700));
+    EXPECT_EQ(Gaps(REWARDED), Gaps(INTERSTITIAL));
+    EXPECT_THAT(Gaps(APPOPEN), ElementsAre(4 * 3600));
+
+    Time().Skip(TimeSpan::FromHours(4));
+    Ads().ShowAppOpenAd();
+    EXPECT_EQ(Ads().GetAppOpenAdState(), AppOpenAdState::Ready) << "an expired advert is not shown";
+}
+
+TEST_F(AdSchedule, AFillAtTheStartingFloorAsksForMoreOnceAndAPaymentSetsTheFloor) {
+    StoreFloor(INTERSTITIAL, 2);
+    Start();
+    for (const std::int64_t paid : {0, 1000}) {
+        Ads().ShowInterstitial();
+        if (paid)
+            Unit(INTERSTITIAL).Ad->OnPaid.Raise({paid, "USD"});
+        Unit(INTERSTITIAL).Ad->OnClosed.Raise();
+        Advance(1);
+        EXPECT_EQ(Stored(INTERSTITIAL).CurFloorIndex, paid ? 3 : 1);
+    }
+    EXPECT_THAT(FloorsAsked(INTERSTITIAL), ElementsAre(3, 2, 4));
+}
+
+TEST_F(AdSchedule, ASlowServiceNeverHasTwoSearchesOfOneFormat) {
+    _Service->LoadSeconds = 40;
+    Unit(INTERSTITIAL).FillsFrom = 3;
+    Start();
+    Advance(300);
+    EXPECT_THAT(FloorsAsked(INTERSTITIAL), ElementsAre(1, 2, 3));
+}
+
+TEST_F(AdSchedule, AnAdvertShownInTheFrameItArrivesIsNotReplacedWhileItShows) {
+    AdsStartup::StartAds();
+    Ads().RegisterInterstitialCallback(Ads(), [](InterstitialState) { Ads().ShowInterstitial(); });
+    Advance(5);
+    EXPECT_EQ(Ads().GetInterstitialState(), InterstitialState::Showing);
+    EXPECT_THAT(FloorsAsked(INTERSTITIAL), ElementsAre(1));
+}
+
+TEST_F(AdSchedule, TheFirstSessionWaitsBrieflyForTheCountryAndChoosesOnce) {
+    Config().CountryTimeoutSec = -1;
+    Config().Android.InterstitialFloors[3].Countries = {"US"};
+    Config().Android.Modifiers = {{"no_restriction", 1}};
+    Units().InterstitialUnitId = "  ";
+    Tamsel::NetCountryCode().Set("");
+    Start();
+    Advance(2);
+    EXPECT_FALSE(AdsManager::IsInitialized());
+    Advance(1);
+    ASSERT_TRUE(AdsManager::IsInitialized());
+    EXPECT_EQ(Stored(INTERSTITIAL).CurFloorIndex, 3) << "the device's own country";
+    EXPECT_EQ(Stored(REWARDED).CurFloorIndex, 0);
+    EXPECT_EQ(Ads().GetInterstitialState(), InterstitialState::None) << "a blank unit is not served";
+
+    RelaunchAndPrepare();
+    Start();
+    EXPECT_THAT(FloorsAsked(INTERSTITIAL), ElementsAre(4));
+}
+
+TEST_F(AdSchedule, FloorsDecayAsTheHoursPass) {
+    Config().AdTimeouts = {{1, 2}, {3, -9}};
+    Start();
+    std::vector<int> byHour;
+    for (int hour = 0; hour < 4; ++hour, Advance(kHour))
+        byHour.push_back(Stored(BANNER).CurFloorIndex);
+    // After the first step the next look is at the three-hour rule, by when the item is only two hours old.
+    EXPECT_THAT(byHour, ElementsAre(0, 2, 2, 4));
+
+    RelaunchAndPrepare();
+    Config().AdTimeouts = {{1, 2}, {3, -9}};
+    Time().Skip(TimeSpan::FromHours(5));
+    Start();
+    EXPECT_EQ(Stored(BANNER).CurFloorIndex, 0);
+}
+
+TEST_F(AdSchedule, FloorsThatMakeNoSenseStopOnlyTheirOwnFormat) {
+    Config().Android.RewardedFloors = {};
+    Config().AdTimeouts = {{-1, 32767}, {INT_MAX, 1}};
+    StoreFloor(BANNER, INT_MAX);
+    StoreFloor(INTERSTITIAL, 4);
+    Stored(APPOPEN).LastUpdateDate = INT64_MIN;
+    Start();
+    Ads().RequestBanner();
+    Advance(200);
+
+    EXPECT_THAT(FloorsAsked(BANNER), ElementsAre(4));
+    EXPECT_EQ(Ads().GetInterstitialState(), InterstitialState::Failed);
+    EXPECT_EQ(Ads().GetRewardedState(), RewardedState::Failed);
+    EXPECT_EQ(World::Get<Rewarded>().FailedCount(), 3) << "it backs off instead of failing every frame";
+    EXPECT_EQ(Ads().GetAppOpenAdState(), AppOpenAdState::Ready);
+    EXPECT_THAT(Telemetry::Exceptions(), IsEmpty());
+}
+
+TEST_F(AdSchedule, NothingIsLoadedThatWasNotAskedFor) {
+    Tamsel::SessionCount().Set(1);
+    Config().Android.BannerFloors = {};
+    Start();
+    Ads().RequestBanner();
+    Advance(60);
+    EXPECT_THAT(FloorsAsked(APPOPEN), IsEmpty());
+    EXPECT_THAT(FloorsAsked(BANNER), IsEmpty());
+}
+
+TEST_F(AdSchedule, AFailedRefreshAsksOneFloorLowerWhileTheOldBannerStays) {
+    Start();
+    Ads().RequestBanner();
+    Advance(10);
+    const std::weak_ptr<ScriptedBanner> first = Unit(BANNER).View;
+    first.lock()->OnLoadFailed.Raise(ScriptedAds::kNoFill);
+    Step();
+    EXPECT_EQ(Ads().GetBannerState(), BannerState::RequestFailed);
+    EXPECT_FALSE(first.expired());
+
+    Advance(25);
+    EXPECT_THAT(FloorsAsked(BANNER), ElementsAre(1, 2));
+    EXPECT_THAT(Gaps(BANNER), ElementsAre(30));
+    EXPECT_EQ(Ads().GetBannerState(), BannerState::Showing);
+    EXPECT_TRUE(first.expired());
+
+    Ads().HideBanner();
+    Advance(60);
+    EXPECT_TRUE(Unit(BANNER).View.expired());
+    EXPECT_EQ(World::Get<Banner>().Size(), Vec2());
+}
+
+TEST_F(AdSchedule, ABannerThatPaysAnotherPriceGivesWayTenSecondsLater) {
+    Start();
+    Ads().RequestBanner();
+    Advance(1);
+    Unit(BANNER).View.lock()->OnPaid.Raise({3000, "USD"});
+    Advance(9);
+    Unit(BANNER).View.lock()->OnPaid.Raise({2500, "USD"});
+    EXPECT_EQ(Ads().GetBannerState(), BannerState::Showing);
+    Advance(1.5);
+    EXPECT_EQ(Ads().GetBannerState(), BannerState::None);
+    Advance(60);
+    EXPECT_THAT(FloorsAsked(BANNER), ElementsAre(1, 3));
+    EXPECT_THAT(Gaps(BANNER), ElementsAre(30));
+}
+
+// What the service does after the show: e earns the reward, c closes, f fails to show, and a dot is a frame.
+TEST_F(AdSchedule, EveryRewardedShowEndsInExactlyOneCallback) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"ec", "reward"},      {"e.c", "reward"}, {"ce", "reward"},   {"eecc", "reward"},
+        {"e..e..e", "reward"}, {"ef", "reward"},  {"c", "cancel"},    {"c.c", "cancel"},
+        {"c..e", "cancel"},    {"f", "cancel"},   {"f.c.e", "cancel"}};
+    Start();
+    for (const auto& [script, outcome] : cases) {
+        ASSERT_TRUE(Ads().HasRewarded()) << script;
+        const std::shared_ptr<ScriptedAd> ad = Unit(REWARDED).Ad;
+        std::string heard;
+        Ads().ShowRewarded([&] { heard += "reward"; }, [&] { heard += "cancel"; });
+        Advance(1);
+        EXPECT_EQ(heard, "");
+        for (const char step : script)
+            step == 'e'   ? ad->EarnReward()
+            : step == 'c' ? ad->OnClosed.Raise()
+            : step == 'f' ? ad->OnFailedToShow.Raise()
+                          : Step();
+        Advance(1);
+        EXPECT_EQ(heard, outcome) << script;
+    }
+}
+
+TEST_F(AdSchedule, ARewardedShowThatCannotBeginIsCanceled) {
+    std::string heard;
+    const auto show = [&](std::string name) {
+        Ads().ShowRewarded([&heard, name] { heard += name + " paid;"; },
+                           [&heard, name] { heard += name + " canceled;"; });
+    };
+    show("early");
+    Start();
+    Unit(REWARDED).Ad->Showable = false;
+    show("stale");
+    Step();
+    Unit(REWARDED).Ad->Showable = true;
+    show("first");
+    show("second");
+    Unit(REWARDED).Ad->EarnReward();
+    Step();
+    EXPECT_EQ(heard, "stale canceled;second canceled;first paid;");
+}
+
+TEST_F(AdSchedule, LateAndDoubledLoadsChangeNothing) {
+    Unit(INTERSTITIAL).FillsFrom = 2;
+    Start();
+    Ads().ShowInterstitial();
+    for (const ScriptedAds::Call& call : Unit(INTERSTITIAL).Calls) {
+        call.Complete(std::make_shared<ScriptedAd>(), std::nullopt);
+        call.Complete(nullptr, std::nullopt);
+    }
+    EXPECT_EQ(Ads().GetInterstitialState(), InterstitialState::Showing);
+    Unit(INTERSTITIAL).Ad->OnClosed.Raise();
+    EXPECT_EQ(Ads().GetInterstitialState(), InterstitialState::None);
+}
+
+} // namespace
+} // namespace spades
