@@ -2,10 +2,12 @@
 
 #include "app/startup/bootstrapper.h"
 #include "app/startup/screen_table.h"
+#include "base/log.h"
 #include "engine/display.h"
 #include "engine/scene.h"
 #include "foundation/assets/asset_bundle_manager.h"
 #include "platform/device.h"
+#include "progression/goals/goals_manager.h"
 
 namespace spades {
 namespace {
@@ -25,7 +27,7 @@ Application::Application(const Options& options, WorldOptions worldOptions) : _W
     RegisterScreens();
     Scene().Define("Bootstrap",
                    [](const Node& root) { Instantiate<Bootstrapper>(DataConstants::ScreensBundle, "Splash", root); });
-    Scene().Define("Spades", [](const Node&) {});
+    Scene().Define("Spades", [](const Node&) { TryOrLog(GoalsManager::Instance); });
     Scene().LoadAdditive("Bootstrap");
 }
 

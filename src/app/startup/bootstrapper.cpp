@@ -1,26 +1,82 @@
 #include "app/startup/bootstrapper.h"
 
+#include "ads/ads_startup.h"
+#include "app/records/tamsel.h"
+#include "app/startup/startup_steps.h"
+#include "app/store/spades_store.h"
+#include "base/log.h"
 #include "engine/scene.h"
-#include "foundation/localization/localization_manager.h"
 #include "platform/device.h"
-#include "ui/navigation/ui_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/notifications/firebase_manager.h"
 
 namespace spades {
+namespace {
+
+constexpr int kFrameRate = 60;
+// How long remote configuration may take, counted from the start of the service that delivers it.
+constexpr double kTimeToWaitForFirebase = 3;
+
+void Report(const StartupStep& step, const std::exception& error) {
+    if (!AnalyticsManager::HasInstance())
+        return Log::Exception(Error(step.Failure, error));
+    if (step.Progress)
+        AnalyticsManager::SetCustomKey("Bootstrap", TextOf(*step.Progress));
+    AnalyticsManager::LogException(Error(step.Failure, error));
+}
+
+bool TryRun(const StartupStep& step) {
+    try {
+        step.Run();
+        return true;
+    } catch (const std::exception& error) {
+        TryOrLog([&] { Report(step, error); });
+        return false;
+    }
+}
+
+} // namespace
 
 Routine Bootstrapper::Boot() {
+    Device& device = World::Get<Device>();
+    device.SetNeverSleep(true);
+    device.SetMultiTouchEnabled(false);
+    Time().SetTargetFrameRate(kFrameRate);
     Label(Part("Name")).SetText(Device::ProductName());
     _VersionTxt.SetText("v" + Device::AppVersion());
-    LocalizationManager::Instance();
-    ShowProgress(0.15f);
-    co_await NextFrame();
-    Scene().LoadAdditive("Spades");
-    UIManager::Instance().Load();
-    Scene().Unload("Bootstrap");
+
+    co_await RunSteps(StartupSteps::Foundations());
+    const double remoteConfigDeadline = Time().RealNow() + kTimeToWaitForFirebase;
+    co_await WaitWhile([] { return FirebaseManager::Instance().State() == FirebaseStateType::Loading; });
+
+    co_await RunSteps(StartupSteps::Records());
+    if (const double left = remoteConfigDeadline - Time().RealNow(); left > 0 && !Tamsel::RemoteConfigProcessed())
+        co_await Wait(left);
+
+    co_await RunSteps(StartupSteps::Managers());
+    co_await AdsStartup::ShowColdStartAd();
+    co_await LaunchGame();
+}
+
+Routine Bootstrapper::RunSteps(std::span<const StartupStep> steps) {
+    for (const StartupStep& step : steps) {
+        const bool succeeded = TryRun(step);
+        if (step.Progress && (succeeded || step.AlwaysProgresses))
+            ShowProgress(*step.Progress);
+        co_await NextFrame();
+    }
+}
+
+Routine Bootstrapper::LaunchGame() {
+    co_await Scene().LoadAdditiveAsync("Spades");
+    _BarAnimator.SetFloat("Progress", 1);
+    if (SpadesStore::InstanceExists())
+        SpadesStore::Instance()->OnBoostrapSuccess();
 }
 
 void Bootstrapper::ShowProgress(float progress) {
     _BarAnimator.SetFloat("Progress", progress);
-    _PercentageTxt.SetText(std::to_string(std::lround(progress * 100)) + "%");
+    _PercentageTxt.SetText(World::Get<Device>().Culture().FormatNumber(progress * 100) + "%");
 }
 
 } // namespace spades

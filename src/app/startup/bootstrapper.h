@@ -2,13 +2,20 @@
 
 #include "engine/component.h"
 
+#include <span>
+
 namespace spades {
 
-// Brings the managers to life in their fixed order behind the splash screen, then loads the game's scene.
+struct StartupStep;
+
+// Brings the managers to life in their fixed order behind the splash screen, one a frame, and then loads the game's
+// scene and hands over to the app store. A step that fails is reported, and the next one goes ahead.
 class Bootstrapper : public Component {
 private:
     void Start() override { StartRoutine(Boot()); }
     Routine Boot();
+    Routine RunSteps(std::span<const StartupStep> steps);
+    Routine LaunchGame();
     void ShowProgress(float progress);
 
     Label _VersionTxt = Part("Version");

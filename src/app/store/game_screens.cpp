@@ -1,0 +1,40 @@
+#include "app/store/game_screens.h"
+
+#include "app/model/screen_payloads.h"
+#include "ui/messages/ui_message_helper.h"
+#include "ui/navigation/ui_manager.h"
+
+namespace spades {
+
+void GameScreens::ShowBidding() {
+    PushScreen(ScreenIDs::Bid, Layers::Bid);
+}
+
+void GameScreens::ShowRoundResults() {
+    PushScreen(ScreenIDs::EndRound, Layers::RoundResults);
+}
+
+void GameScreens::ShowDisconnectNotice() {
+    PushScreen(ScreenIDs::GameDisconnectScreen, Layers::Disconnect);
+}
+
+Routine GameScreens::ShowNilNotice(int seat) {
+    PushScreen(ScreenIDs::Nil, Layers::TablePopup, NilScreenData{seat});
+    co_await WaitUntilClosed(ScreenIDs::Nil);
+}
+
+Routine GameScreens::ShowWandInfo() {
+    UIMessageHelper::ShowWandInfoMessage([] { PopScreen(ScreenIDs::MagicWandInfoScreen); }, Layers::WandInfo);
+    co_await WaitUntilClosed(ScreenIDs::MagicWandInfoScreen);
+}
+
+bool IsScreenClosed(ScreenID id) {
+    const UIManager* screens = UIManager::Existing();
+    return !screens || (screens->IsIdle() && !screens->GetScreen(id));
+}
+
+Routine WaitUntilClosed(ScreenID id) {
+    co_await WaitUntil([id] { return IsScreenClosed(id); });
+}
+
+} // namespace spades
