@@ -9,6 +9,7 @@
 #include "game/reactions/reaction_manager.h"
 #include "game/seeds/campaign_manager.h"
 #include "platform/device.h"
+#include "progression/goals/goals_manager.h"
 #include "progression/levels/level_manager.h"
 #include "rewards/avatars/avatar_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -102,6 +103,8 @@ void Game::Refresh(IFluxEvent event) {
         _HintRoutine.Replace(ShowHint());
     else if (const auto* item = event.As<ThrowItemEvent>())
         RecordThrow(item->SourcePlayerID, item->TargetPlayerID, item->Throwable, static_cast<float>(Time().Now()));
+    else if (event.Is<GameWon, GameLost>())
+        GoalsManager::Instance().OnUpdateGoals(*this, EGoalUpdateTrigger::OnGameEnd);
 }
 
 void Game::OnPhase(EGamePhase phase) {

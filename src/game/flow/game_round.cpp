@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "game/flow/game_store.h"
 #include "game/seeds/campaign_manager.h"
+#include "progression/goals/goals_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "table/audio/audio_manager.h"
 
@@ -40,6 +41,7 @@ Routine Game::BeginRound() {
     Tamsel::LastFirstPlayerID().Set(NextSeat(firstSeat));
 
     co_await NextFrame();
+    GoalsManager::Instance().OnRecheckGoalsBoundedBySingleRoundEnd();
     co_await Wait(kBeforeDeal);
     Dispatcher::Dispatch(RoundStartedEvent{});
 }
@@ -137,6 +139,7 @@ void Game::OnCardPlayed(const CardPlayedEvent& played) {
     if (BreakSpades(played.Card)) {
         _RunSpadesBrokenAnim = true;
         Dispatcher::Dispatch(SpadesBrokenEvent{});
+        GoalsManager::Instance().OnUpdateGoals(*this, EGoalUpdateTrigger::OnSpadesBroken);
     }
     PassTurn();
     _PlayRoutine.Replace(UpdateGame(0));
@@ -147,6 +150,7 @@ void Game::OnTrickCollected(int winner) {
         Dispatcher::Dispatch(NilFailedEvent{winner});
     if (CardsInHands() > 0)
         return _TrickRoutine.Replace(EndTrick());
+    GoalsManager::Instance().OnUpdateGoals(*this, EGoalUpdateTrigger::OnTrickEnd);
     CloseRound();
 }
 
@@ -154,6 +158,7 @@ Routine Game::EndTrick() {
     co_await _Store.WaitUnpaused(kBetweenTricks);
     SetGamePhase(EGamePhase::Play);
     PassLeadToWinner();
+    GoalsManager::Instance().OnUpdateGoals(*this, EGoalUpdateTrigger::OnTrickEnd);
     ClearTrick();
     StartTurn();
 }
@@ -162,6 +167,8 @@ void Game::CloseRound() {
     _PlayerTurnHandle.Stop();
     const bool won = EndRound().Won;
     _CurRemRoundData.RecordRoundEnd(*this);
+    GoalsManager::Instance().OnUpdateGoals(*this, EGoalUpdateTrigger::OnRoundEnd);
+    GoalsManager::Instance().OnRecheckGoalsBoundedBySingleRoundEnd();
     StartRoutine(CompleteRound(won));
     if (std::vector<int> nils = UnbrokenNilSeats(); !nils.empty()) {
         Dispatcher::Dispatch(NilSuccessEvent{std::move(nils)});

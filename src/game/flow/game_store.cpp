@@ -1,10 +1,12 @@
 #include "game/flow/game_store.h"
 
+#include "ads/ad_breaks.h"
 #include "app/model/app_events.h"
 #include "app/records/tamsel.h"
 #include "foundation/assets/asset_bundle_manager.h"
 #include "foundation/time/time_keeper.h"
 #include "game/model/serialized_game.h"
+#include "progression/weekly/weekly_boss_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "table/audio/audio_manager.h"
 
@@ -50,9 +52,6 @@ void GameStore::Load(const SerializedGame& game) {
     _InitFromLoadedGame = true;
     // A round is saved with its last card, and rewarded only once the table has shown its end.
     _RoundRewardOwed = _Game->RoundFinished() && game._GamePhase != EGamePhase::EndRound;
-    for (const Player& player : _Game->Players())
-        if (player.IsWeeklyBoss)
-            _WeeklyBossInfo = {true, player.ID};
 }
 
 void GameStore::ReleaseGame() {
@@ -77,6 +76,10 @@ void GameStore::StartGame() {
 
 Routine GameStore::StartNewGame() {
     co_await Wait(kNewGameDelay);
+    _WeeklyBossInfo = WeeklyBossManager::Instance().PrepareMatch();
+    if (_WeeklyBossInfo.IsBossInGame)
+        AnalyticsManager::LogEvent(AnalyticsEvent::BadgeGameStarted,
+                                   {{AnalyticsParam::COUNT, Tamsel::WeeklyData()->CurrentProgress}});
     ChangePhase(EGamePhase::Start);
     _IsReady = true;
 }
@@ -107,6 +110,7 @@ bool GameStore::DisconnectIfAwaySince(DateTime leftAt) {
 }
 
 Routine GameStore::OnNewRound() {
+    co_await AdBreaks::ShowInterstitialIfDue();
     ChangePhase(EGamePhase::NewRound);
     co_await Wait(kNewRoundLockout);
 }

@@ -169,7 +169,6 @@ TEST_F(GameFlow, OnlyOnlinePlayersGrowImpatientAndOnlyOnceATurn) {
 TEST_F(GameFlow, AGameSavedAfterItsDecidingRoundResumesIntoItsResult) {
     StartGame();
     RunToHumanTurn();
-    TheGame().EditPlayer(RightSeat).IsWeeklyBoss = true;
     TheGame().Debug_EndGame(true);
     const SerializedGame saved = TheGame().Snapshot();
     RunUntil([] { return TheGame().IsOver(); });
@@ -178,7 +177,6 @@ TEST_F(GameFlow, AGameSavedAfterItsDecidingRoundResumesIntoItsResult) {
     EXPECT_EQ(TheGame().GamePhase(), EGamePhase::GameWon);
     EXPECT_THAT(Table().Results, ElementsAre(true, true));
     EXPECT_THAT(Table().Shown, IsEmpty());
-    EXPECT_TRUE(Store().WeeklyBossInfo().IsBossInGame);
 }
 
 TEST_F(GameFlow, AnOnlineGameLeftForMinutesDisconnectsOnce) {
