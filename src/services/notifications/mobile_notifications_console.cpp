@@ -28,13 +28,13 @@ bool IsManagerReady() {
 } // namespace
 
 void MobileNotificationsConsole::Init() {
-    _Data = MobileNotificationsData::LoadOrReset(MobileNotificationsData::kFileName, [](const std::exception& error) {
-        AnalyticsManager::LogFailure("[MobileNotificationsConsole] Failed to load notifications data: {0} -> {1}",
-                                     error);
-    });
+    _Data = MobileNotificationsData::LoadOrReset(
+        MobileNotificationsData::kFileName,
+        AnalyticsManager::FailureReporter(
+            "[MobileNotificationsConsole] Failed to load notifications data: {0} -> {1}"));
     _Data.Init();
-    if (const auto asset = AssetBundleManager::Instance().LoadAsset(DataConstants::GameBundle, "MobileNotificationsDB"))
-        _DB = TryFromJson<MobileNotificationsDB>(asset->Bytes()).value_or(MobileNotificationsDB());
+    _DB = TryLoadData<MobileNotificationsDB>(DataConstants::GameBundle, "MobileNotificationsDB")
+              .value_or(MobileNotificationsDB());
     StartRoutine(WaitForManager());
 }
 

@@ -68,8 +68,11 @@ struct WeeklyLeaguesData {
 
     std::vector<WeeklyLeagueData> WeeklyLeagues;
     AvatarRandomIdDictionary RandomPlayersAvatars;
+    // The experience that a promotion has earned and the player has not received yet.
+    int UnpaidPrize = 0;
 
-    SPADES_RECORD_AS("_WeeklyLeagues, _RandomPlayersAvatars", WeeklyLeagues, RandomPlayersAvatars)
+    SPADES_RECORD_AS("_WeeklyLeagues, _RandomPlayersAvatars, _UnpaidPrize", WeeklyLeagues, RandomPlayersAvatars,
+                     UnpaidPrize)
 };
 
 } // namespace spades

@@ -1,0 +1,152 @@
+#include "progression/leagues/player_identity.h"
+
+#include "app/model/app_events.h"
+#include "app/records/tamsel.h"
+#include "foundation/flux/dispatcher.h"
+#include "foundation/localization/localization.h"
+#include "platform/unicode.h"
+#include "rewards/avatars/avatar_manager.h"
+#include "ui/messages/ui_message_helper.h"
+#include "ui/model/layers.h"
+
+namespace spades {
+namespace {
+
+constexpr char32_t kZeroWidthSpace = 0x200B;
+
+template <class T>
+void Store(BaseAppRecord<T>& record, const T& value, bool force = false) {
+    if (!force && record.Value() == value)
+        return;
+    record.Set(value);
+    Dispatcher::Dispatch(UserInfoChangedEvent{});
+}
+
+std::string Cleaned(std::string_view name) {
+    std::u32string characters = DecodeUtf8(name);
+    std::erase_if(characters, [](char32_t c) { return IsControl(c) || c == kZeroWidthSpace; });
+    while (!characters.empty() && IsWhiteSpace(characters.back()))
+        characters.pop_back();
+    characters.erase(characters.begin(), std::ranges::find_if_not(characters, IsWhiteSpace));
+    return EncodeUtf8(characters);
+}
+
+} // namespace
+
+bool PlayerIdentity::HasGuestUserName(std::string_view nickname) {
+    return MatchesPattern(nickname, R"(^Guest\s\d{3,}$)");
+}
+
+bool PlayerIdentity::HasUndefinedUserName() {
+    const std::string& name = Tamsel::UserName().Value();
+    return name.empty() || name == Localize(Text::PLAYER);
+}
+
+bool PlayerIdentity::HasMismatchAvatar() {
+    const AvatarManager& avatars = AvatarManager::Instance();
+    return Tamsel::AvatarId().Value() == avatars.DefaultSvAvatarId() && avatars.AvatarID() != avatars.DefaultAvatarId();
+}
+
+bool PlayerIdentity::HasInvalidAvatar(int svAvatarId) {
+    return !AvatarManager::Instance().GetAvatar(svAvatarId);
+}
+
+void PlayerIdentity::FetchUserInfo() {
+    _UserNamesDB = UserNamesDB::Load();
+    Requests::GetUserInfo().SendRequest(Guard([this](const ServiceRequest& done) {
+        // An answer without a name describes nobody, and must not wipe out what is stored.
+        if (const auto info = done.Answer<UserInfo>(); info && !info->nickname.empty())
+            Adopt(*info);
+    }));
+}
+
+void PlayerIdentity::Adopt(const UserInfo& info) {
+    if (HasGuestUserName(info.nickname))
+        SetRandomUserName();
+    else
+        Store(Tamsel::UserName(), info.nickname);
+
+    AdoptAvatar(info.icon);
+
+    const bool hasCountry = !Trim(info.country_code).empty() && info.country_code != "null";
+    Store(Tamsel::CountryCode(), hasCountry ? info.country_code : Tamsel::CountryCode().Value(), true);
+    Tamsel::ScheduleSave();
+}
+
+void PlayerIdentity::AdoptAvatar(int icon) {
+    AvatarManager& avatars = AvatarManager::Instance();
+    if (HasMismatchAvatar() || HasUndefinedAvatar(Tamsel::AvatarId().Value()))
+        ChangeUserAvatar(avatars.AvatarID());
+    if (HasInvalidAvatar(Tamsel::AvatarId().Value()))
+        Tamsel::AvatarId().Set(avatars.SvAvatarID());
+
+    if (HasInvalidAvatar(icon)) {
+        icon = avatars.SvAvatarID();
+        ChangeUserAvatar(avatars.AvatarID());
+    } else {
+        if (!avatars.IsAvatarUnlocked(icon))
+            avatars.UnlockAvatar(icon);
+        avatars.SetAvatar(icon);
+    }
+    Store(Tamsel::AvatarId(), icon);
+}
+
+// A name that is refused is left at that: the next start draws another.
+void PlayerIdentity::SetRandomUserName() {
+    if (_UserNamesDB)
+        ClaimNickname(_UserNamesDB->GetRandomName(), [](const VerifyNameResponse&) {});
+}
+
+void PlayerIdentity::SetUserChosenUserName(const std::string& userName) {
+    if (userName.empty() || userName == Tamsel::UserName().Value())
+        return;
+    ClaimNickname(Cleaned(userName), [](const VerifyNameResponse& verdict) {
+        if (verdict.exists)
+            UIMessageHelper::ShowUserNameUnavailableMessage(Layers::UserName);
+        else
+            UIMessageHelper::ShowInvalidWordsNicknameMessage(Layers::UserName);
+    });
+}
+
+void PlayerIdentity::ClaimNickname(const std::string& name, std::function<void(const VerifyNameResponse&)> onRefused) {
+    Requests::VerifyNickname(name).SendRequest(Guard([this, name, onRefused](const ServiceRequest& done) {
+        const auto verdict = done.Answer<VerifyNameResponse>();
+        if (!verdict)
+            return;
+        if (verdict->exists || !verdict->reason.empty())
+            onRefused(*verdict);
+        else
+            ChangeNickname(name);
+    }));
+}
+
+void PlayerIdentity::ChangeNickname(const std::string& name) {
+    Requests::ChangeNickname(name).SendRequest(Guard([name](const ServiceRequest& done) {
+        if (const auto answer = done.Answer<ChangeNameResponse>(); answer && answer->success)
+            Store(Tamsel::UserName(), name);
+    }));
+}
+
+void PlayerIdentity::ChangeUserAvatar(const std::string& avatarId) {
+    const Avatar* avatar = AvatarManager::Instance().GetAvatar(avatarId);
+    if (!avatar)
+        return;
+    Requests::ChangeIcon(avatar->SvID)
+        .SendRequest(Guard([id = avatar->ID, svId = avatar->SvID](const ServiceRequest& done) {
+            if (!done.Succeeded())
+                return;
+            // Selected first, so that those who hear of the change find it made.
+            AvatarManager::Instance().SetAvatar(id);
+            Store(Tamsel::AvatarId(), svId);
+        }));
+}
+
+void PlayerIdentity::ChangeUserCountry(const std::string& country) {
+    if (country == Tamsel::CountryCode().Value())
+        return;
+    Requests::ChangeUserInfo(country, Tamsel::AvatarId().Value()).SendRequest(Guard([country](const ServiceRequest&) {
+        Store(Tamsel::CountryCode(), country);
+    }));
+}
+
+} // namespace spades

@@ -1,0 +1,54 @@
+#include "progression/leagues/user_names.h"
+
+#include "base/text.h"
+#include "foundation/assets/asset_bundle_manager.h"
+#include "foundation/time/time_keeper.h"
+#include "platform/unicode.h"
+
+namespace spades {
+namespace {
+
+std::vector<std::string> WordsOf(const std::string& assetName) {
+    std::string text = AssetBundleManager::Instance().LoadText(DataConstants::GameBundle, assetName);
+    std::ranges::replace_if(
+        text, [](char c) { return c == '\r' || c == '\t'; }, '\n');
+    std::vector<std::string> words = Split(text, '\n');
+    std::erase(words, "");
+    return words;
+}
+
+const std::string& PickOne(const std::vector<std::string>& words) {
+    return words.at(SharedRandom().Next(static_cast<int>(words.size())));
+}
+
+} // namespace
+
+std::optional<UserNamesDB> UserNamesDB::Load() {
+    auto names = TryLoadData<UserNamesDB>(DataConstants::GameBundle, "UserNamesDB");
+    if (names)
+        names->ProcessData();
+    return names;
+}
+
+void UserNamesDB::ProcessData() {
+    _Adjectives = WordsOf(_AdjectivesAsset);
+    _Animals = WordsOf(_AnimalsAsset);
+}
+
+std::string UserNamesDB::GetRandomName() const {
+    const auto ticks = static_cast<std::uint64_t>(TimeKeeper::UtcNow().Ticks());
+    SharedRandom() = SeededRandom(static_cast<int>((ticks ^ (ticks >> 32)) + Time().FrameCount()));
+    const std::string& adjective = PickOne(_Adjectives);
+    return adjective + " " + PickOne(_Animals);
+}
+
+UserNameFilterDB UserNameFilterDB::Load() {
+    return LoadData<UserNameFilterDB>(DataConstants::GameBundle, "UserNameFilterDB");
+}
+
+bool UserNameFilterDB::IsNameValid(std::string_view userName) const {
+    return std::ranges::none_of(_ProfanityWords,
+                                [&](const std::string& word) { return ContainsFolded(userName, word); });
+}
+
+} // namespace spades

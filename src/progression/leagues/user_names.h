@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/record.h"
+
+namespace spades {
+
+// The asset "UserNamesDB": the words from which a new player's name is made. It names two text assets that hold them.
+struct UserNamesDB {
+    // Nothing when the asset is missing.
+    static std::optional<UserNamesDB> Load();
+
+    // An adjective and an animal. It reseeds the shared generator, so that new players do not all draw the same name.
+    std::string GetRandomName() const;
+
+    std::string _AdjectivesAsset;
+    std::string _AnimalsAsset;
+    std::vector<std::string> _Adjectives;
+    std::vector<std::string> _Animals;
+    SPADES_RECORD(_AdjectivesAsset, _AnimalsAsset)
+
+private:
+    void ProcessData();
+};
+
+// The asset "UserNameFilterDB". A word counts wherever it stands in a name, so the list leaves out short words that
+// hide in harmless ones.
+struct UserNameFilterDB {
+    static UserNameFilterDB Load();
+
+    bool IsNameValid(std::string_view userName) const;
+
+    std::vector<std::string> _ProfanityWords;
+    SPADES_RECORD(_ProfanityWords)
+};
+
+} // namespace spades
