@@ -1,5 +1,8 @@
 #include "app/startup/screen_table.h"
 
+#include "progression/goals/screens/ui_daily_goals_info_screen.h"
+#include "progression/weekly/screens/ui_badges_screen.h"
+#include "progression/weekly/screens/ui_weekly_screens.h"
 #include "ui/dialogs/ui_message_screen.h"
 #include "ui/navigation/screen_classes.h"
 
@@ -12,6 +15,12 @@ void RegisterScreens() {
     screens.Add<UIMessageScreen>(ScreenIDs::Forfeit);
     screens.Add<UIMessageScreen>(ScreenIDs::SettingsMessage);
     screens.Add<UIMessageScreen>(ScreenIDs::MagicWandInfoScreen);
+
+    screens.Add<UIDailyGoalsInfoScreen>(ScreenIDs::GoalsInfo);
+    screens.Add<UIWeeklyIntroScreen>(ScreenIDs::WeeklyIntroScreen);
+    screens.Add<UIWeeklyChallengeScreen>(ScreenIDs::WeeklyChallengeScreen);
+    screens.Add<UIWeeklyPromoScreen>(ScreenIDs::WeeklyPromoScreen);
+    screens.Add<UIBadgesScreen>(ScreenIDs::BadgesScreen);
 }
 
 } // namespace spades
