@@ -33,7 +33,13 @@ void Driver::Start(const std::function<void()>& prepare) {
     Launch();
     if (prepare)
         prepare();
-    WaitUntil("the end of start-up", [] { return Application::HasStarted() && UIManager::Instance().IsIdle(); });
+    const auto started = [] { return Application::HasStarted() && UIManager::Instance().IsIdle(); };
+    WaitUntil("the end of start-up", [&] { return started() || IsShown("CloseAd"); });
+    if (started())
+        return;
+    // From the third session on an advert holds start-up until it is closed.
+    Tap("CloseAd");
+    WaitUntil("the end of start-up", [&] { return started() && !IsShown("CloseAd"); });
 }
 
 void Driver::Quit() {
