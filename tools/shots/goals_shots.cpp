@@ -5,6 +5,46 @@
 namespace spades {
 namespace {
 
+// Three goals, of which that many are completed and the others under way.
+void OpenGoals(Driver& app, int completed) {
+    app.Start();
+    std::vector<AGoal> goals{
+        {EGoalKind::GoalTrumpATrick, {.Id = 9, .CurrentCount = 2, .RequiredCount = 5}},
+        {EGoalKind::GoalPlayAmountOfCards, {.Id = 25, .CurrentCount = 28, .RequiredCount = 40}},
+        {EGoalKind::GoalWinGameInRoundAndScore, {.Id = 27, .RequiredCount = 1, .Score = 275, .Rounds = 8}}};
+    GoalsManager::Instance().Debug_GenerateGoals(goals[0], goals[1], goals[2]);
+    for (int index = 0; index < completed; ++index)
+        GoalsManager::Instance().Debug_SetGoalCompleted(index);
+    app.Open(ScreenIDs::Goals, Layers::TablePopup);
+}
+
+void WaitUntilCollected(Driver& app) {
+    app.WaitUntil(
+        "the goals to be collected", [&] { return app.CanTap("UIGoalsScreen/Continue"); }, 30);
+    app.Advance(0.4);
+}
+
+const Shot goals("UIGoalsScreen", [](Driver& app) {
+    OpenGoals(app, 1);
+    WaitUntilCollected(app);
+});
+
+const Shot collecting("UIGoalsScreen-collecting", [](Driver& app) {
+    OpenGoals(app, 2);
+    app.Advance(0.85);
+});
+
+const Shot allDone("UIGoalsScreen-done", [](Driver& app) {
+    OpenGoals(app, 3);
+    WaitUntilCollected(app);
+});
+
+const Shot picker("UIGoalsScreen-picker", [](Driver& app) {
+    OpenGoals(app, 0);
+    app.Find("UIGoalsScreen").Part("DebugButton").Show();
+    app.Tap("DebugButton");
+});
+
 const Shot info("UIGoalsInfoScreen", [](Driver& app) {
     app.Start();
     app.Open(ScreenIDs::GoalsInfo, Layers::Message);

@@ -8,6 +8,7 @@ Plate {
 
     property real lit
     property alias icon: waiting.name
+    property alias iconTint: waiting.tint
 
     height: width
     radius: width / 2

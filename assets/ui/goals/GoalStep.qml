@@ -19,7 +19,7 @@ Item {
         width: mark.x + 20
         height: 32
     }
-    GoalMark { id: mark; x: step.width - width; width: step.height }
+    GoalMark { id: mark; x: step.width - width; width: step.height; icon: "check"; iconTint: Look.line }
     Clip {
         name: "Ani_ProgBarGoalTransition"
         Track { target: road; property: "progress"; times: [0, 0.25]; values: [0, 1] }

@@ -1,6 +1,7 @@
 #include "app/startup/screen_table.h"
 
 #include "progression/goals/screens/ui_daily_goals_info_screen.h"
+#include "progression/goals/screens/ui_goals_screen.h"
 #include "progression/weekly/screens/ui_badges_screen.h"
 #include "progression/weekly/screens/ui_weekly_screens.h"
 #include "ui/dialogs/ui_message_screen.h"
@@ -16,6 +17,7 @@ void RegisterScreens() {
     screens.Add<UIMessageScreen>(ScreenIDs::SettingsMessage);
     screens.Add<UIMessageScreen>(ScreenIDs::MagicWandInfoScreen);
 
+    screens.Add<UIGoalsScreen>(ScreenIDs::Goals);
     screens.Add<UIDailyGoalsInfoScreen>(ScreenIDs::GoalsInfo);
     screens.Add<UIWeeklyIntroScreen>(ScreenIDs::WeeklyIntroScreen);
     screens.Add<UIWeeklyChallengeScreen>(ScreenIDs::WeeklyChallengeScreen);
