@@ -18,7 +18,7 @@ namespace spades {
 
 namespace {
 
-constexpr int DaysPerWeek = 7;
+constexpr int kDaysPerWeek = 7;
 
 icu::Locale LocaleNamed(const std::string& name) {
     UErrorCode status = U_ZERO_ERROR;
@@ -36,9 +36,9 @@ Culture CultureOf(const icu::Locale& locale) {
 int WeekOfYear(DateTime date, WeekRule rule) {
     const int daysIntoYear = date.DayOfYear() - 1;
     const int januaryFirst = static_cast<int>(date.AddDays(-daysIntoYear).DayOfWeek());
-    const int daysFromLastYear = (januaryFirst - static_cast<int>(rule.FirstDayOfWeek) + DaysPerWeek) % DaysPerWeek;
-    const bool openingWeekCounts = DaysPerWeek - daysFromLastYear >= rule.MinimalDaysInFirstWeek;
-    const int week = (daysIntoYear + daysFromLastYear) / DaysPerWeek + (openingWeekCounts ? 1 : 0);
+    const int daysFromLastYear = (januaryFirst - static_cast<int>(rule.FirstDayOfWeek) + kDaysPerWeek) % kDaysPerWeek;
+    const bool openingWeekCounts = kDaysPerWeek - daysFromLastYear >= rule.MinimalDaysInFirstWeek;
+    const int week = (daysIntoYear + daysFromLastYear) / kDaysPerWeek + (openingWeekCounts ? 1 : 0);
     if (week > 0 || date.Year() == 1)
         return std::max(week, 1);
     return WeekOfYear(date.AddDays(-daysIntoYear - 1), rule);
@@ -46,11 +46,11 @@ int WeekOfYear(DateTime date, WeekRule rule) {
 
 std::vector<std::string> IsoCountryCodes() {
     // ICU also lists regions that ISO 3166 only reserves, such as the Canary Islands.
-    constexpr std::string_view Reserved = "ac cp cq dg ea ic ta xk";
+    constexpr std::string_view kReserved = "ac cp cq dg ea ic ta xk";
     std::vector<std::string> codes;
     for (const char* const* code = icu::Locale::getISOCountries(); *code; ++code) {
         std::string lowerCase = FoldCase(*code);
-        if (Reserved.find(lowerCase) == std::string_view::npos)
+        if (kReserved.find(lowerCase) == std::string_view::npos)
             codes.push_back(std::move(lowerCase));
     }
     return codes;

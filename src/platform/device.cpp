@@ -15,9 +15,9 @@ namespace spades {
 
 namespace {
 
-constexpr const char* EmbeddedBackendUrl = "https://api.spades.example";
-constexpr const char* DeviceIdFileName = "device_id";
-constexpr const char* Loopback = "127.0.0.1";
+constexpr const char* kEmbeddedBackendUrl = "https://api.spades.example";
+constexpr const char* kDeviceIdFileName = "device_id";
+constexpr const char* kLoopback = "127.0.0.1";
 
 std::string CultureNameFor(const Options& options) {
     if (!options.Language.empty())
@@ -37,15 +37,15 @@ Device::Device(spades::Options options)
     if (!_Options.BackendUrl.empty())
         _Settings.Backend.Url = _Options.BackendUrl;
     if (!_Options.Interactive) {
-        _Settings.SyncServer.BindAddress = Loopback;
-        _Settings.SyncServer.AnnounceAddress = Loopback;
+        _Settings.SyncServer.BindAddress = kLoopback;
+        _Settings.SyncServer.AnnounceAddress = kLoopback;
         _Settings.SyncServer.Port = 0;
     }
 }
 
 std::string Device::BackendUrl() const {
     const std::string& url = _Settings.Backend.Url;
-    return url.empty() ? EmbeddedBackendUrl : url.substr(0, url.find_last_not_of('/') + 1);
+    return url.empty() ? kEmbeddedBackendUrl : url.substr(0, url.find_last_not_of('/') + 1);
 }
 
 std::string Device::CountryCode() const {
@@ -56,7 +56,7 @@ const std::string& Device::DeviceId() {
     if (!_DeviceId.empty())
         return _DeviceId;
 
-    const QString path = ToQText(_DataFolder + "/" + DeviceIdFileName);
+    const QString path = ToQText(_DataFolder + "/" + kDeviceIdFileName);
     if (QFile stored(path); stored.open(QFile::ReadOnly))
         _DeviceId = stored.readAll().toStdString();
     if (!MatchesPattern(_DeviceId, R"(^[0-9a-f-]{36}\z)")) {

@@ -17,9 +17,9 @@ namespace spades {
 namespace {
 
 // Adding 16 to the window size is how zlib is asked for the gzip wrapper.
-constexpr int GzipWindowBits = MAX_WBITS + 16;
-constexpr int DefaultMemoryLevel = 8;
-constexpr std::size_t MaxUnpackedBytes = std::size_t{64} << 20;
+constexpr int kGzipWindowBits = MAX_WBITS + 16;
+constexpr int kDefaultMemoryLevel = 8;
+constexpr std::size_t kMaxUnpackedBytes = std::size_t{64} << 20;
 
 z_stream StreamOver(std::string_view bytes) {
     z_stream stream{};
@@ -42,7 +42,7 @@ std::string HmacSha1Hex(std::string_view key, std::string_view message) {
 
 std::string Gzip(std::string_view bytes) {
     z_stream stream = StreamOver(bytes);
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, DefaultMemoryLevel,
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kDefaultMemoryLevel,
                      Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
 
@@ -57,13 +57,13 @@ std::string Gzip(std::string_view bytes) {
 
 std::optional<std::string> Gunzip(std::string_view bytes) {
     z_stream stream = StreamOver(bytes);
-    if (inflateInit2(&stream, GzipWindowBits) != Z_OK)
+    if (inflateInit2(&stream, kGzipWindowBits) != Z_OK)
         throw std::bad_alloc();
 
     std::string unpacked;
     std::array<char, 4096> chunk{};
     int status = Z_OK;
-    while (status == Z_OK && unpacked.size() <= MaxUnpackedBytes) {
+    while (status == Z_OK && unpacked.size() <= kMaxUnpackedBytes) {
         stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
         stream.avail_out = static_cast<uInt>(chunk.size());
         status = inflate(&stream, Z_NO_FLUSH);

@@ -6,9 +6,9 @@
 namespace spades {
 
 HttpResponse HttpResponse::Answer(int status, std::string body, HttpHeaders headers) {
-    constexpr int FirstErrorStatus = 400;
+    constexpr int kFirstErrorStatus = 400;
     return {status, std::move(body), std::move(headers),
-            status >= FirstErrorStatus ? "HTTP status " + std::to_string(status) : ""};
+            status >= kFirstErrorStatus ? "HTTP status " + std::to_string(status) : ""};
 }
 
 HttpResponse HttpResponse::Failure(std::string reason) {

@@ -12,8 +12,8 @@
 namespace spades {
 namespace {
 
-constexpr int MostRedirects = 10;
-constexpr int ContinueStatus = 100;
+constexpr int kMostRedirects = 10;
+constexpr int kContinueStatus = 100;
 
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
@@ -41,7 +41,7 @@ QNetworkRequest NativeRequestOf(const HttpRequest& request) {
     native.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.FollowRedirects
                                                                       ? QNetworkRequest::UserVerifiedRedirectPolicy
                                                                       : QNetworkRequest::ManualRedirectPolicy);
-    native.setMaximumRedirectsAllowed(MostRedirects);
+    native.setMaximumRedirectsAllowed(kMostRedirects);
     return native;
 }
 
@@ -86,7 +86,7 @@ private:
     void Finish() {
         const int status = _Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // Qt gives up on a circle of redirects without an error, and leaves a provisional status behind.
-        if (status == ContinueStatus)
+        if (status == kContinueStatus)
             return Fail("Too many redirects");
         HttpResponse answer = HttpResponse::Answer(status, std::move(_Body));
         for (const auto& [name, value] : _Reply->rawHeaderPairs())

@@ -14,14 +14,14 @@ namespace spades {
 
 namespace {
 
-constexpr int SmallestSide = 100;
-constexpr int LargestSide = 8192;
+constexpr int kSmallestSide = 100;
+constexpr int kLargestSide = 8192;
 
 bool ReadSize(std::string_view text, Options& options) {
     const std::size_t cross = text.find('x');
     return cross != std::string_view::npos &&
-           ReadBoundedInteger(text.substr(0, cross), SmallestSide, LargestSide, options.Width) &&
-           ReadBoundedInteger(text.substr(cross + 1), SmallestSide, LargestSide, options.Height);
+           ReadBoundedInteger(text.substr(0, cross), kSmallestSide, kLargestSide, options.Width) &&
+           ReadBoundedInteger(text.substr(cross + 1), kSmallestSide, kLargestSide, options.Height);
 }
 
 bool CanBeFolder(const std::string& path) {
@@ -45,7 +45,7 @@ void AddSharedOptions(CommandLine& commandLine, Options& options) {
                     "a folder", StoreIf(CanBeFolder, options.DataDir));
     commandLine.Add("--size", "WxH",
                     fmt::format("the screen's size in pixels (default: {}x{})", options.Width, options.Height),
-                    fmt::format("a size such as 540x960, each side from {} to {}", SmallestSide, LargestSide),
+                    fmt::format("a size such as 540x960, each side from {} to {}", kSmallestSide, kLargestSide),
                     [&options](const std::string& text) { return ReadSize(text, options); });
     commandLine.Add("--language", "CODE", "the device's language, such as de or pt-BR (default: the system's)",
                     "a language code such as de or pt-BR", StoreIf(IsLanguageTag, options.Language));

@@ -12,7 +12,7 @@ namespace spades {
 
 namespace {
 
-constexpr int HighestPort = 65535;
+constexpr int kHighestPort = 65535;
 
 void Require(bool holds, std::string_view setting, std::string_view expected) {
     if (!holds)
@@ -48,15 +48,15 @@ void ReadSetting(const Json& in, const std::string& path, T& value) {
 }
 
 void CheckValues(const Settings& settings) {
-    constexpr std::string_view WebAddress = "an https:// address, or an http:// address on this machine";
+    constexpr std::string_view kWebAddress = "an https:// address, or an http:// address on this machine";
     const std::string& url = settings.Backend.Url;
     const int status = settings.Backend.FailWithStatus;
     const int battery = settings.Device.BatteryPercent.value_or(0);
     const SyncServerSettings& sync = settings.SyncServer;
 
     Require(MatchesPattern(settings.App.Id, R"(^[A-Za-z0-9._-]+\z)"), "App.Id", "letters, digits, dots and dashes");
-    Require(IsPermittedUrl(settings.App.WebHost), "App.WebHost", WebAddress);
-    Require(IsPermittedUrl(settings.App.StorePage), "App.StorePage", WebAddress);
+    Require(IsPermittedUrl(settings.App.WebHost), "App.WebHost", kWebAddress);
+    Require(IsPermittedUrl(settings.App.StorePage), "App.StorePage", kWebAddress);
     Require(MatchesPattern(settings.App.ContactAddress, R"(^[\w.+-]+@[\w.-]+\z)"), "App.ContactAddress",
             "an e-mail address");
     Require(MatchesPattern(settings.App.DeveloperAccessCode, R"(^\*[0-9]{5}#\z)"), "App.DeveloperAccessCode",
@@ -64,13 +64,13 @@ void CheckValues(const Settings& settings) {
     Require(MatchesPattern(settings.Device.Country, R"(^([A-Za-z]{2})?\z)"), "Device.Country",
             "a two-letter country code");
     Require(battery >= 0 && battery <= 100, "Device.BatteryPercent", "a number from 0 to 100");
-    Require(url.empty() || IsPermittedUrl(url), "Backend.Url", WebAddress);
+    Require(url.empty() || IsPermittedUrl(url), "Backend.Url", kWebAddress);
     Require(status == 0 || (status >= 400 && status <= 599), "Backend.FailWithStatus",
             "0, or a status from 400 to 599");
     Require(IsIPv4Address(sync.BindAddress), "SyncServer.BindAddress", "an IPv4 address");
     Require(IsIPv4Address(sync.AnnounceAddress), "SyncServer.AnnounceAddress", "an IPv4 address");
-    Require(sync.Port <= HighestPort, "SyncServer.Port", "a port number");
-    Require(sync.AnnouncePort <= HighestPort, "SyncServer.AnnouncePort", "a port number");
+    Require(sync.Port <= kHighestPort, "SyncServer.Port", "a port number");
+    Require(sync.AnnouncePort <= kHighestPort, "SyncServer.AnnouncePort", "a port number");
 }
 
 } // namespace

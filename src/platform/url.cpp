@@ -11,12 +11,12 @@ namespace spades {
 
 namespace {
 
-constexpr int HttpPort = 80;
-constexpr int HttpsPort = 443;
+constexpr int kHttpPort = 80;
+constexpr int kHttpsPort = 443;
 
 std::tuple<QString, QString, int> OriginOf(std::string_view text) {
     const QUrl url(ToQText(text));
-    return {url.scheme(), url.host(), url.port(url.scheme() == "https" ? HttpsPort : HttpPort)};
+    return {url.scheme(), url.host(), url.port(url.scheme() == "https" ? kHttpsPort : kHttpPort)};
 }
 
 } // namespace

@@ -14,13 +14,13 @@ namespace spades {
 namespace {
 
 bool IsWhole(const std::string& request) {
-    constexpr std::string_view LengthHeader = "content-length:";
+    constexpr std::string_view kLengthHeader = "content-length:";
     const size_t headEnd = request.find("\r\n\r\n");
     if (headEnd == std::string::npos)
         return false;
-    const size_t length = ToLowerAscii(request.substr(0, headEnd)).find(LengthHeader);
+    const size_t length = ToLowerAscii(request.substr(0, headEnd)).find(kLengthHeader);
     return length == std::string::npos ||
-           request.size() >= headEnd + 4 + std::stoul(request.substr(length + LengthHeader.size()));
+           request.size() >= headEnd + 4 + std::stoul(request.substr(length + kLengthHeader.size()));
 }
 
 } // namespace

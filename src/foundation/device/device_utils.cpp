@@ -5,7 +5,7 @@
 namespace spades {
 namespace {
 
-constexpr double WatchPeriod = 0.1;
+constexpr double kWatchPeriod = 0.1;
 
 DeviceRatio ClassOf(float ratio) {
     if (ratio < 1.4f)
@@ -19,7 +19,7 @@ Routine DeviceUtils::Watch() {
     Measure();
     _DeviceRatio = ClassOf(_Ratio);
     while (true) {
-        co_await Wait(WatchPeriod);
+        co_await Wait(kWatchPeriod);
         // Sizes are whole pixels.
         if (Display::Size() != _Resolution) {
             Measure();

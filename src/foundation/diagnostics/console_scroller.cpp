@@ -6,9 +6,9 @@ namespace spades {
 
 namespace {
 
-constexpr Color PairColor{0.10F, 0.12F, 0.18F};
-constexpr Color OddColor{0.13F, 0.16F, 0.23F};
-constexpr Color SelectedColor{0.20F, 0.33F, 0.55F};
+constexpr Color kPairColor{0.10F, 0.12F, 0.18F};
+constexpr Color kOddColor{0.13F, 0.16F, 0.23F};
+constexpr Color kSelectedColor{0.20F, 0.33F, 0.55F};
 
 Color MarkerOf(LogType type) {
     switch (type) {
@@ -29,10 +29,6 @@ EConsoleLevel LevelOf(LogType type) {
     if (type == LogType::Log)
         return EConsoleLevel::Info;
     return type == LogType::Warning ? EConsoleLevel::Warning : EConsoleLevel::Error;
-}
-
-void ConsoleScroller::SetViewHeight(float height) {
-    _RowsInView = std::max(static_cast<int>(height / CellSize), 1);
 }
 
 void ConsoleScroller::Add(ConsoleItem item) {
@@ -79,8 +75,8 @@ std::vector<ConsoleRow> ConsoleScroller::Rows() const {
     std::vector<ConsoleRow> rows;
     for (int index = TopIndex(); index < std::ssize(_FilteredConsoleItems) && std::ssize(rows) < _RowsInView; ++index) {
         const ConsoleItem& item = _ConsoleItems[_FilteredConsoleItems[index]];
-        const Color stripe = index % 2 == 0 ? PairColor : OddColor;
-        rows.push_back({item.Log, MarkerOf(item.LogType), item.IsSelected ? SelectedColor : stripe});
+        const Color stripe = index % 2 == 0 ? kPairColor : kOddColor;
+        rows.push_back({item.Log, MarkerOf(item.LogType), item.IsSelected ? kSelectedColor : stripe});
     }
     return rows;
 }

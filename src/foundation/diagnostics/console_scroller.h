@@ -30,10 +30,9 @@ EConsoleLevel LevelOf(LogType type);
 // The captured log lines, the switches and the filter that choose among them, and the window of rows in view.
 class ConsoleScroller {
 public:
-    static constexpr float CellSize = 100;
     static constexpr float DragSensitivity = 0.1F;
 
-    void SetViewHeight(float height);
+    void SetRowsInView(int rows) { _RowsInView = rows; }
     void Add(ConsoleItem item);
     void Clear();
 
@@ -42,7 +41,6 @@ public:
 
     // Dragging takes over from the scrolling that keeps the last line in view.
     void Drag(float delta);
-    void ResumeAutoScroll() { _AutoScroll = true; }
 
     // Rows count from the top of the view.
     std::optional<ConsoleItem> Select(int row);
@@ -60,7 +58,7 @@ private:
     // By level.
     bool _Shown[3] = {true, false, true};
     std::string _FilterString;
-    int _RowsInView = 8;
+    int _RowsInView = 0;
     float _TopIndex = 0;
     bool _AutoScroll = true;
 };

@@ -1,45 +1,96 @@
 #include "foundation/diagnostics/console_tab.h"
 
+#include "engine/display.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace spades {
 
-void ConsoleTab::Initialize() {
-    _Listener.emplace([this](LogType type, std::string_view message) { OnLog(type, message); });
-}
+ConsoleTab::ConsoleTab(const Node& buttons) {
+    for (const Button row : Self().Parts("Row")) {
+        row.OnClick(*this, [this, index = static_cast<int>(_Rows.size())] { SelectItem(index); });
+        row.OnDrag(*this, [this](DragPhase phase, Vec2 pointer) { OnDrag(phase, pointer); });
+        _Rows.push_back(row);
+    }
+    Change([&] { _Scroller.SetRowsInView(static_cast<int>(_Rows.size())); });
 
-void ConsoleTab::Update() {
-    const std::scoped_lock lock(_ThreadLock);
-    if (std::exchange(_Updated, false))
-        std::ranges::transform(_Counts, _CountTexts.begin(), [](int count) { return std::to_string(count); });
+    for (const char* name : {"Info", "Warnings", "Errors"}) {
+        const Button button = buttons.Part(name);
+        button.OnClick(*this, [this, button, level = static_cast<EConsoleLevel>(_LevelButtons.size())] {
+            button.Set("on", !button.GetBool("on"));
+            Change([&, shown = button.GetBool("on")] { _Scroller.ShowLevel(level, shown); });
+        });
+        _LevelButtons.push_back(button);
+    }
+    Button(buttons.Part("Clear")).OnClick(*this, [this] { Clear(); });
+    TextField(Part("Filter")).OnChanged(*this, [this](const std::string& filter) {
+        Change([&] { _Scroller.SetFilter(filter); });
+    });
+    Bind("StackTrace", [this] { Part("FullScreenStackTrace").Show(); });
+    Bind("FullScreenStackTrace", [this] { Part("FullScreenStackTrace").Hide(); });
 }
 
 void ConsoleTab::Clear() {
-    const std::scoped_lock lock(_ThreadLock);
-    _Counts.fill(0);
-    _CountTexts.fill("0");
-    _StackTraceText.clear();
-    _FullScreenText.clear();
-    _Scroller.Clear();
+    Change([&] {
+        _Counts.fill(0);
+        _Scroller.Clear();
+    });
+    ShowStackTrace("", "");
 }
 
-void ConsoleTab::SelectItem(int row) {
-    if (const std::optional<ConsoleItem> item = UseScroller(&ConsoleScroller::Select, row)) {
-        _StackTraceText = item->Stacktrace;
-        _FullScreenText = item->Log + "\n" + item->Stacktrace;
+void ConsoleTab::Update() {
+    std::unique_lock lock(_ThreadLock);
+    if (!std::exchange(_Updated, false))
+        return;
+    const std::array counts = _Counts;
+    const std::vector<ConsoleRow> rows = _Scroller.Rows();
+    lock.unlock();
+
+    for (size_t level = 0; level < counts.size(); ++level)
+        _LevelButtons[level].Caption().SetText(counts[level]);
+    for (size_t i = 0; i < _Rows.size(); ++i) {
+        _Rows[i].SetActive(i < rows.size());
+        if (i < rows.size()) {
+            _Rows[i].Caption().SetText(rows[i].Text);
+            _Rows[i].Set("marker", rows[i].Marker);
+            _Rows[i].Set("background", rows[i].Background);
+        }
     }
 }
 
 void ConsoleTab::OnLog(LogType type, std::string_view message) {
     // Our errors carry no call stack; whatever follows the first line stands in its place.
-    const std::size_t firstBreak = std::min(message.find('\n'), message.size());
-    ConsoleItem item{std::string(message.substr(0, firstBreak)),
-                     std::string(message.substr(std::min(firstBreak + 1, message.size()))), type};
+    const size_t firstBreak = std::min(message.find('\n'), message.size());
+    Change([&] {
+        ++_Counts[static_cast<int>(LevelOf(type))];
+        _Scroller.Add({std::string(message.substr(0, firstBreak)),
+                       std::string(message.substr(std::min(firstBreak + 1, message.size()))), type});
+    });
+}
 
+void ConsoleTab::OnDrag(DragPhase phase, Vec2 pointer) {
+    const float y = pointer.y * Display::CanvasUnitsPerWorldUnit();
+    const float delta = y - std::exchange(_LastPointerY, y);
+    if (phase != DragPhase::Begin)
+        Change([&] { _Scroller.Drag(delta); });
+}
+
+void ConsoleTab::SelectItem(int row) {
+    std::optional<ConsoleItem> item;
+    Change([&] { item = _Scroller.Select(row); });
+    if (item)
+        ShowStackTrace(item->Stacktrace, item->Log + "\n" + item->Stacktrace);
+}
+
+void ConsoleTab::ShowStackTrace(const std::string& trace, const std::string& withLine) const {
+    Label(Part("StackTrace/Caption")).SetText(trace);
+    Label(Part("FullScreenStackTrace/Caption")).SetText(withLine);
+}
+
+void ConsoleTab::Change(const std::function<void()>& change) {
     const std::scoped_lock lock(_ThreadLock);
-    ++_Counts[static_cast<int>(LevelOf(type))];
-    _Scroller.Add(std::move(item));
+    change();
     _Updated = true;
 }
 

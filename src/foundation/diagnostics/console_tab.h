@@ -8,40 +8,35 @@
 
 namespace spades {
 
-// Captures the log. Lines arrive from any thread, so one lock guards the counters and the scroller.
+// Captures the log and shows it. Lines arrive from any thread, so one lock guards the counters and the scroller.
 class ConsoleTab final : public DiagnosticTab {
 public:
-    ConsoleTab() : DiagnosticTab("Console", "Log") {}
+    // The buttons, which stand outside the page, hold the level switches and "Clear".
+    explicit ConsoleTab(const Node& buttons);
 
-    void Initialize() override;
-    // Once a frame: brings the count texts up to date.
-    void Update() override;
     void Clear();
-    void SelectItem(int row);
-
-    // Runs the action on the scroller under the lock, as in `UseScroller(&ConsoleScroller::Rows)`. It must not log.
-    auto UseScroller(auto action, auto... arguments) {
-        const std::scoped_lock lock(_ThreadLock);
-        return std::invoke(action, _Scroller, arguments...);
-    }
-
-    const std::string& CountText(EConsoleLevel level) const { return _CountTexts[static_cast<int>(level)]; }
-    const std::string& StackTraceText() const { return _StackTraceText; }
-    const std::string& FullScreenText() const { return _FullScreenText; }
 
 private:
+    void Update() override;
     void OnLog(LogType type, std::string_view message);
+    void OnDrag(DragPhase phase, Vec2 pointer);
+    void SelectItem(int row);
+    void ShowStackTrace(const std::string& trace, const std::string& withLine) const;
+
+    // Changes the scroller under the lock, and has it drawn again. The change must not log.
+    void Change(const std::function<void()>& change);
+
+    std::vector<Button> _Rows;
+    // These two by level.
+    std::vector<Button> _LevelButtons;
+    std::array<int, 3> _Counts{};
+    float _LastPointerY = 0;
 
     std::mutex _ThreadLock;
     ConsoleScroller _Scroller;
-    std::array<int, 3> _Counts{};
-    bool _Updated = false;
-
-    std::array<std::string, 3> _CountTexts{"0", "0", "0"};
-    std::string _StackTraceText;
-    std::string _FullScreenText;
+    bool _Updated = true;
     // Last, so that it stops listening before the rest is gone.
-    std::optional<LogListener> _Listener;
+    LogListener _Listener{[this](LogType type, std::string_view message) { OnLog(type, message); }};
 };
 
 } // namespace spades

@@ -8,7 +8,7 @@ namespace spades {
 namespace {
 
 // Buttons and frames have a `textKey` too, which they hand on to their label; only a label has this.
-constexpr const char* KeyList = "textKeys";
+constexpr const char* kKeyList = "textKeys";
 
 // A label with keys for each kind of phone has none on any other platform.
 std::string KeyOf(const Node& label) {
@@ -20,14 +20,14 @@ std::string KeyOf(const Node& label) {
 }
 
 bool IsComposite(const Node& label) {
-    return !label.GetString("textPattern").empty() && !label.GetStrings(KeyList).empty();
+    return !label.GetString("textPattern").empty() && !label.GetStrings(kKeyList).empty();
 }
 
 } // namespace
 
 void LocalizationAutoUpdater::AttachToLabels(const Node& root) {
-    std::vector<Node> labels = root.PartsWithProperty(KeyList);
-    if (root.Has(KeyList))
+    std::vector<Node> labels = root.PartsWithProperty(kKeyList);
+    if (root.Has(kKeyList))
         labels.push_back(root);
     for (const Node& label : labels)
         if ((IsComposite(label) || !KeyOf(label).empty()) && !label.GetComponent<LocalizationAutoUpdater>())
@@ -43,7 +43,7 @@ void LocalizationAutoUpdater::Awake() {
 void LocalizationAutoUpdater::SetText() const {
     const LabelWriter writer(Self());
     if (IsComposite(Self())) {
-        std::vector<std::string> texts = Self().GetStrings(KeyList);
+        std::vector<std::string> texts = Self().GetStrings(kKeyList);
         for (std::string& text : texts)
             text = Localize(text);
         writer.WriteLiteral(Self().GetString("textPattern"), texts);

@@ -9,16 +9,16 @@
 namespace spades {
 namespace {
 
-constexpr std::string_view TextsBundle = "texts";
+constexpr std::string_view kTextsBundle = "texts";
 
 std::optional<Asset> FindAsset(std::string_view bundle, std::string_view name) {
     return AssetBundleManager::Instance().LoadAsset(bundle, name);
 }
 
 LocalizationDatabase ShippedDatabase() {
-    auto database = LoadData<LocalizationDatabase>(TextsBundle, "LocalizationDatabase");
+    auto database = LoadData<LocalizationDatabase>(kTextsBundle, "LocalizationDatabase");
     for (auto& [code, language] : database.Localizations)
-        language.IsDisabled |= !FindAsset(TextsBundle, code);
+        language.IsDisabled |= !FindAsset(kTextsBundle, code);
     return database;
 }
 
@@ -50,7 +50,7 @@ void LocalizationManager::ChangeLanguage(std::string_view languageCode) {
 
 void LocalizationManager::LoadTexts() {
     _Texts.clear();
-    if (const std::optional<Asset> file = FindAsset(TextsBundle, _CurrentLanguageCode))
+    if (const std::optional<Asset> file = FindAsset(kTextsBundle, _CurrentLanguageCode))
         for (auto& [key, text] : FromJson<std::map<std::string, std::string>>(file->Bytes()))
             _Texts[NameHash(key)] = std::move(text);
 }

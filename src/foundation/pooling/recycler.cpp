@@ -5,7 +5,7 @@
 namespace spades {
 namespace {
 
-constexpr int MostDestroyedPerPass = 10;
+constexpr int kMostDestroyedPerPass = 10;
 
 struct PoolingIDs {
     int Last = 0;
@@ -75,7 +75,7 @@ Routine Recycler::Trim() {
         co_await Wait(_CleanupDelay);
         for (auto& [id, queue] : _Bin) {
             const int surplus = queue.MaxObjects > 0 ? static_cast<int>(queue.Objects.size()) - queue.MaxObjects : 0;
-            for (int left = std::min(surplus, MostDestroyedPerPass); left > 0; --left)
+            for (int left = std::min(surplus, kMostDestroyedPerPass); left > 0; --left)
                 if (const PoolingObject* item = queue.TakeOldest())
                     item->Self().Destroy();
         }

@@ -12,10 +12,10 @@ namespace spades::ColorHelper {
 
 namespace {
 
-constexpr float FullByte = 255;
+constexpr float kFullByte = 255;
 
 long ToByte(float component) {
-    return std::lround(std::clamp(component, 0.0F, 1.0F) * FullByte);
+    return std::lround(std::clamp(component, 0.0F, 1.0F) * kFullByte);
 }
 
 float ComponentAt(const std::string& digits, std::size_t position) {
@@ -23,7 +23,7 @@ float ComponentAt(const std::string& digits, std::size_t position) {
     if (position + 2 > digits.size() ||
         std::from_chars(&digits[position], &digits[position + 2], value, 16).ptr != &digits[position + 2])
         throw Error("Not a hexadecimal colour: " + digits);
-    return static_cast<float>(value) / FullByte;
+    return static_cast<float>(value) / kFullByte;
 }
 
 } // namespace

@@ -8,8 +8,8 @@ namespace spades {
 namespace {
 
 // The same effect twice within this time would only sound louder.
-constexpr double DebounceSeconds = 0.025;
-constexpr double StopAfterFadeSeconds = 2;
+constexpr double kDebounceSeconds = 0.025;
+constexpr double kStopAfterFadeSeconds = 2;
 
 bool SoundsAreOn() {
     return Tamsel::Initialized() && Tamsel::SoundsEnabled().Value();
@@ -52,7 +52,7 @@ float AudioManager::PlayAudioClip(std::string_view id) {
     if (!setting || !SoundsAreOn())
         return 0;
     if (const auto last = _SfxLastPlayed.find(id);
-        last != _SfxLastPlayed.end() && Time().Now() - last->second < DebounceSeconds)
+        last != _SfxLastPlayed.end() && Time().Now() - last->second < kDebounceSeconds)
         return 0;
     const AudioClipPtr clip = GetAudioAsset(setting->AssetName);
     if (!clip)
@@ -137,7 +137,7 @@ void AudioManager::StopAudioTrack(std::string_view trackID, bool fadeOut) {
     track.Changes.StopAll();
     if (fadeOut) {
         FadeTrack(track, 0, track.Clip.FadeOutTime);
-        track.Changes.After(StopAfterFadeSeconds, [&track] { track.Source.Stop(); });
+        track.Changes.After(kStopAfterFadeSeconds, [&track] { track.Source.Stop(); });
     } else {
         track.Source.SetVolume(0);
         track.Source.Stop();
