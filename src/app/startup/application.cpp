@@ -2,12 +2,14 @@
 
 #include "app/startup/bootstrapper.h"
 #include "app/startup/screen_table.h"
+#include "app/store/spades_store.h"
 #include "base/log.h"
 #include "engine/display.h"
 #include "engine/scene.h"
 #include "foundation/assets/asset_bundle_manager.h"
 #include "platform/device.h"
 #include "progression/goals/goals_manager.h"
+#include "table/cards/table_renderer.h"
 
 namespace spades {
 namespace {
@@ -16,6 +18,13 @@ WorldOptions Sized(WorldOptions world, const Options& options) {
     world.Width = options.Width;
     world.Height = options.Height;
     return world;
+}
+
+void BuildGameScene(const Node& root) {
+    TryOrLog(GoalsManager::Instance);
+    TableRenderer& table = TableRenderer::Create(root);
+    if (SpadesStore* app = SpadesStore::Instance())
+        app->RegisterObserver(&table);
 }
 
 } // namespace
@@ -27,7 +36,7 @@ Application::Application(const Options& options, WorldOptions worldOptions) : _W
     RegisterScreens();
     Scene().Define("Bootstrap",
                    [](const Node& root) { Instantiate<Bootstrapper>(DataConstants::ScreensBundle, "Splash", root); });
-    Scene().Define("Spades", [](const Node&) { TryOrLog(GoalsManager::Instance); });
+    Scene().Define("Spades", BuildGameScene);
     Scene().LoadAdditive("Bootstrap");
 }
 

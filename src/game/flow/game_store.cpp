@@ -22,7 +22,7 @@ constexpr double kDisconnectMinutes = 2;
 } // namespace
 
 GameStore& GameStore::Create(IGameScreens& screens) {
-    return Node::Create("GamePrefab").Add<GameStore>(screens);
+    return Node::Create("GameStore").Add<GameStore>(screens);
 }
 
 GameStore::GameStore(IGameScreens& screens) : _Screens(screens) {
@@ -201,9 +201,9 @@ bool GameStore::IsPassedOn(IFluxEvent event) const {
     if (const auto* played = event.As<CardPlayedEvent>())
         return _Game->IsToPlay(played->PlayerID) && _Game->IsLegalPlay(played->PlayerID, played->Card);
     return event
-        .Is<CardDealStartEvent, StartPlayerTurnEvent, CardAddedToTrickEvent, SpadesBrokenEvent, TrickCollectedEvent,
-            NilFailedEvent, PlayerTakingTooLongEvent, NilSuccessEvent, RoundStatsCalculatedEvent, GameLoadedEvent,
-            ShowHintCardEvent, MagicWandUsedEvent, ThrowItemEvent>();
+        .Is<CardDealStartEvent, StartPlayerTurnEvent, CardAddedToTrickEvent, SpadesBrokenEvent, TrumpingEvent,
+            TrickCollectedEvent, NilFailedEvent, PlayerTakingTooLongEvent, NilSuccessEvent, RoundStatsCalculatedEvent,
+            GameLoadedEvent, ShowHintCardEvent, MagicWandUsedEvent, ThrowItemEvent>();
 }
 
 void GameStore::OnHintClicked() {

@@ -53,6 +53,10 @@ struct CardAddedToTrickEvent {
     spades::Card Card;
 };
 struct SpadesBrokenEvent {};
+// Has the table slash the cards that this seat's spade has cut. The game does not send it at present.
+struct TrumpingEvent {
+    int PlayerID = 0;
+};
 struct TrickCollectedEvent {
     int PlayerID = 0;
 };

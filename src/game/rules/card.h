@@ -66,5 +66,7 @@ struct Move {
 
 using CardList = FixedList<Card, HandSize>;
 using CardPile = FixedList<Card, DeckSize>;
+// The keyword tells the record from the tween of the same name.
+using MoveList = FixedList<struct Move, HandSize>;
 
 } // namespace spades

@@ -90,7 +90,7 @@ public:
     bool IsLegalPlay(int seat, Card card) const { return LegalCards(seat).Contains(card); }
 
     // The current seat's legal plays as of the last GetPossibleMoves.
-    const FixedList<Move, HandSize>& PossibleMoves() const { return _PossibleMoves; }
+    const MoveList& PossibleMoves() const { return _PossibleMoves; }
     void GetPossibleMoves();
 
     // The terms of the last finished round's score, until the next round starts.
@@ -162,7 +162,7 @@ private:
     CardPile _DiscardedCards;
     CardSet _DiscardedSet;
     FixedList<int, HandSize> _TrickWinHistory;
-    FixedList<Move, HandSize> _PossibleMoves;
+    MoveList _PossibleMoves;
     int _StartingPlayerId = 0;
     int _CurrentPlayerId = 0;
     int _PrevPlayerId = 0;

@@ -1,0 +1,50 @@
+import QtQuick
+import Engine
+import Kit
+
+// One playing card. Its pictures bring their own shadow.
+Touch {
+    id: card
+
+    // Degrees about its vertical axis: 0 shows the face and 180 the back.
+    property real turn: 0
+    // The share of the light that falls on the face. Half the light is far paler than half the pixel value, so a greyed
+    // card can still be read.
+    property color faceColor: "white"
+
+    width: TableLayout.card.width
+    height: TableLayout.card.height
+    interactable: false
+
+    Item {
+        anchors.fill: parent
+        transform: Scale { origin.x: card.width / 2; xScale: Math.abs(Math.cos(card.turn * Math.PI / 180)) }
+
+        Sprite {
+            objectName: "Front"
+            anchors.fill: parent
+            visible: card.turn < 90
+            tint: Qt.rgba(Math.sqrt(card.faceColor.r), Math.sqrt(card.faceColor.g), Math.sqrt(card.faceColor.b), 1)
+        }
+        Sprite { objectName: "Back"; anchors.fill: parent; visible: card.turn >= 90 }
+    }
+    Plate {
+        objectName: "Glow"
+        anchors { fill: parent; leftMargin: 3; rightMargin: 3; topMargin: 1; bottomMargin: 5 }
+        radius: 20
+        color: "#40ffd95e"
+        borderColor: "#ffc21f"
+        borderWidth: 8
+        opacity: 0
+        visible: opacity > 0
+
+        Clip {
+            name: "Ani_Hint"
+            Track { property: "opacity"; times: [0, 0.2, 0.55, 0.9, 1.25, 1.6, 2.4, 2.9]; values: [0, 1, 0.4, 1, 0.4, 1, 1, 0]; ease: "InOutSine" }
+        }
+        Clip {
+            name: "Ani_Idle"
+            Track { property: "opacity"; times: [0]; values: [0] }
+        }
+    }
+}
