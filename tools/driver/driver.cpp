@@ -27,6 +27,8 @@ Driver::Driver(Options options, WorldOptions worldOptions)
 void Driver::Launch() {
     Quit();
     _Application.emplace(_Options, _WorldOptions);
+    if (BeforeEachStart)
+        BeforeEachStart();
 }
 
 void Driver::Start(const std::function<void()>& prepare) {

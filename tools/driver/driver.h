@@ -58,6 +58,9 @@ public:
     // Taps the text field and replaces its text, key by key.
     void Type(std::string_view path, std::string_view text);
 
+    // Runs in each new world, before its first frame.
+    std::function<void()> BeforeEachStart;
+
     const std::string& DataFolder() const { return _Options.DataDir; }
     // For the next start.
     Options& EditOptions() { return _Options; }

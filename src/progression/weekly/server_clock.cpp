@@ -66,7 +66,6 @@ void ServerClock::OnFetchFailed(const std::string& reason) {
     const Error failure(Format("[WeeklyBossService] Server time fetch failed ({0}). Backoff {1}s.", reason,
                                std::lrint(_CurrentBackoffSeconds)));
     AnalyticsManager::LogException(failure);
-    Log::Warning(failure.what());
 }
 
 } // namespace spades

@@ -1,5 +1,6 @@
 #include "services/analytics/analytics_manager.h"
 
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/world.h"
 #include "foundation/assets/asset_bundle_manager.h"
@@ -90,6 +91,7 @@ void SetUserProperty(std::string_view name, std::string_view property) {
 }
 
 void LogException(const std::exception& error) {
+    Log::Exception(error);
     FanOut(&AnalyticsLogger::LogException, error);
 }
 

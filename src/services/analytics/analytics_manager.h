@@ -36,6 +36,7 @@ void LogEvent(std::string_view name, const LoggerParameters& parameters = {});
 void LogScreen(std::string_view screen);
 void SetUserProperty(std::string_view name, std::string_view property);
 
+// It goes into the log as well.
 void LogException(const std::exception& error);
 // Reports the format filled with the error's message and its cause, as in "[Shop] Failed to load: {0} -> {1}".
 void LogFailure(std::string_view format, const std::exception& error);

@@ -1,0 +1,38 @@
+#include "ui/dialogs/pausing_messages.h"
+
+#include "game/flow/game_store.h"
+#include "ui/messages/ui_message_helper.h"
+#include "ui/navigation/ui_manager.h"
+
+namespace spades::UIMessageHelper {
+namespace {
+
+constexpr int kLeaguesLevel = 4;
+
+void ShowPausing(UIMessageData data, int layer) {
+    // The push would be dropped, and with it the answer that resumes the game.
+    if (UIManager::Instance().GetScreen(ScreenIDs::GenericMessage))
+        return;
+    const bool wasPaused = GameStore::InstanceExists() && GameStore::Instance()->GamePaused();
+    Dispatcher::Dispatch(PauseGameEvent{true});
+    ShowNotice(std::move(data), layer, [wasPaused] {
+        if (!wasPaused)
+            Dispatcher::Dispatch(PauseGameEvent{false});
+    });
+}
+
+} // namespace
+
+void ShowLeaguesUnavailableMode() {
+    ShowPausing(Message(Text::LEAGUES_UNAVAILABLE, Text::LEAGUES_UNAVAILABLE_MODE_MSG), Layers::Message);
+}
+
+void ShowLeaguesNotAvailable(int layer) {
+    ShowPausing(Message(Text::LEAGUES_UNAVAILABLE, Text::LEAGUES_UNAVAILABLE_MSG), layer);
+}
+
+void ShowNotEnoughLvlTiers(int layer) {
+    ShowPausing(Message(Text::LEAGUES_LOCKED, Text::LEAGUES_LOCKED_MSG, kLeaguesLevel), layer);
+}
+
+} // namespace spades::UIMessageHelper

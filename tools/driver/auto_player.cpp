@@ -1,0 +1,89 @@
+#include "driver/auto_player.h"
+
+#include "app/records/tamsel.h"
+#include "base/text.h"
+#include "driver/event_tap.h"
+#include "game/flow/game_store.h"
+#include "ui/navigation/ui_manager.h"
+
+namespace spades {
+namespace {
+
+constexpr double kReactionSeconds = 0.25;
+constexpr double kHintPatience = 2;
+constexpr std::string_view kModeButtons[] = {"Relaxed", "Competitive", "Online"};
+
+const Game* RunningGame() {
+    const GameStore* store = GameStore::Instance();
+    return store && store->HasGame() ? &store->Game() : nullptr;
+}
+
+} // namespace
+
+void AutoPlayer::Act() {
+    const AUIScreen* top = UIManager::Instance().GetTopScreen();
+    // Adverts and the consent form lie above the screens.
+    if (!TapIfPossible("AcceptConsent") && !TapIfPossible("CloseAd") && top)
+        AnswerScreen(top->Id(), RunningGame());
+    // Deals are drawn from the frame count, so uneven timing is what makes runs with other seeds differ.
+    _App.Advance(kReactionSeconds * (0.5 + SharedRandom().NextDouble()));
+}
+
+void AutoPlayer::PlayUntil(const std::function<bool()>& condition, double seconds) {
+    for (const double end = Time().RealNow() + seconds; !condition(); Act())
+        if (Time().RealNow() > end)
+            throw Error(Format("Played for {0} s in vain. Screens: {1}", seconds, _App.ScreenStack()));
+}
+
+bool AutoPlayer::TapIfPossible(std::string_view path) {
+    const std::optional<Vec2> point = Probe::TapPoint(Probe::Find(path));
+    if (point)
+        _App.TapAt(*point);
+    return point.has_value();
+}
+
+bool AutoPlayer::TapFirstOf(ScreenID screen, std::initializer_list<std::string_view> parts) {
+    return std::ranges::any_of(parts, [&](auto part) { return TapIfPossible(Format("{0}/{1}", screen, part)); });
+}
+
+void AutoPlayer::AnswerScreen(ScreenID screen, const Game* game) {
+    const bool wantsAnother = WantsAnotherGame(game);
+    if (screen == ScreenIDs::Game) {
+        if (wantsAnother)
+            TapFirstOf(screen, {"Menu"});
+        else if (game->IsToPlay(HumanSeat))
+            PlayCard(*game);
+    } else if (screen == ScreenIDs::Bid) {
+        if (!wantsAnother || !TapIfPossible("UIGameScreen/Menu"))
+            TapFirstOf(screen, {"Confirm"});
+    } else if (screen == ScreenIDs::Menu) {
+        TapFirstOf(screen, {wantsAnother ? kModeButtons[static_cast<int>(_Mode)] : "Close"});
+    } else if (screen == ScreenIDs::Forfeit) {
+        TapFirstOf(screen, {wantsAnother ? "Accept" : "Cancel"});
+    } else if (screen == ScreenIDs::NoCoinsScreen && wantsAnother && TapFirstOf(screen, {"WatchAd"})) {
+        // An online game has its price, and an advert pays it.
+        _App.Advance(5);
+    } else {
+        TapFirstOf(screen, {"Continue", "Close", "Cancel", "Accept"});
+    }
+}
+
+void AutoPlayer::PlayCard(const Game& game) {
+    std::optional<Card> hinted;
+    const EventTap hints([&](IFluxEvent event) {
+        if (const auto* hint = event.As<ShowHintCardEvent>())
+            hinted = hint->Card;
+    });
+    const Ref<const Game> playing(game);
+    if (!TapFirstOf(ScreenIDs::Game, {"Hint"}))
+        return;
+    _App.RunUntil([&] { return hinted || !playing || !playing->IsToPlay(HumanSeat); }, kHintPatience);
+    if (hinted)
+        _App.RunUntil([&] { return TapIfPossible(hinted->ToString()); }, kHintPatience);
+}
+
+bool AutoPlayer::WantsAnotherGame(const Game* game) const {
+    return !game || game->IsOver() || game->GameMode() != _Mode;
+}
+
+} // namespace spades
