@@ -11,6 +11,7 @@
 #include "game/flow/game.h"
 #include "platform/backend/internet_checker.h"
 #include "platform/device.h"
+#include "progression/leagues/leagues_manager.h"
 #include "progression/levels/level_manager.h"
 #include "progression/weekly/weekly_store.h"
 #include "rewards/avatars/avatar_manager.h"
@@ -125,6 +126,7 @@ std::span<const StartupStep> StartupSteps::Managers() {
         Instantiating(0.65f, "FortuneWheelManager", InstantiateSingleton<FortuneWheelManager>),
         Instantiating(0.7f, "AvatarManager", InstantiateSingleton<AvatarManager>),
         Instantiating(0.75f, "MobileNotificationsConsole", StartNotifications),
+        Instantiating(0.8f, "LeaguesManager", InstantiateSingleton<LeaguesManager>),
         Instantiating(0.85f, "ThemesManager", InstantiateSingleton<ThemesManager>),
         Instantiating(0.9f, "GiftsManager", InstantiateSingleton<GiftsManager>),
     };

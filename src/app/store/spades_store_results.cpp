@@ -4,6 +4,7 @@
 #include "app/store/spades_store.h"
 #include "app/store/store_analytics.h"
 #include "game/flow/game.h"
+#include "progression/leagues/leagues_manager.h"
 #include "services/backend/requests.h"
 #include "ui/model/layers.h"
 
@@ -36,7 +37,14 @@ void SpadesStore::OnGameLost(const Game& game) {
 }
 
 void SpadesStore::ReportRoundToServer(RemoteRoundData data) {
-    Requests::ReportScoreService(data).SendRequest();
+    const bool isLeagueVictory = data.game_ended && data.team1_points > data.team2_points &&
+                                 static_cast<EGameMode>(data.game_mode) == EGameMode::Competitive;
+    Requests::ReportScoreService(data).SendRequest(Guard([this, isLeagueVictory](const ServiceRequest& done) {
+        const auto answer = done.Answer<ScoreResponseJSON>();
+        const int shownRank = LeaguesManager::GetCurrentUserRank();
+        if (isLeagueVictory && answer && answer->success && answer->promotePosition && answer->rank != shownRank)
+            UILeaguesPayload = {.FromVictory = true, .PrevRank = shownRank, .NewRank = answer->rank};
+    }));
 }
 
 } // namespace spades

@@ -17,8 +17,8 @@ std::vector<std::string> WordsOf(const std::string& assetName) {
     return words;
 }
 
-const std::string& PickOne(const std::vector<std::string>& words) {
-    return words.at(SharedRandom().Next(static_cast<int>(words.size())));
+const std::string& PickOne(const std::vector<std::string>& words, SeededRandom& random) {
+    return words.at(random.Next(static_cast<int>(words.size())));
 }
 
 } // namespace
@@ -37,9 +37,9 @@ void UserNamesDB::ProcessData() {
 
 std::string UserNamesDB::GetRandomName() const {
     const auto ticks = static_cast<std::uint64_t>(TimeKeeper::UtcNow().Ticks());
-    SharedRandom() = SeededRandom(static_cast<int>((ticks ^ (ticks >> 32)) + Time().FrameCount()));
-    const std::string& adjective = PickOne(_Adjectives);
-    return adjective + " " + PickOne(_Animals);
+    SeededRandom random(static_cast<int>((ticks ^ (ticks >> 32)) + Time().FrameCount()));
+    const std::string& adjective = PickOne(_Adjectives, random);
+    return adjective + " " + PickOne(_Animals, random);
 }
 
 UserNameFilterDB UserNameFilterDB::Load() {

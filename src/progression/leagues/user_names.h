@@ -9,7 +9,7 @@ struct UserNamesDB {
     // Nothing when the asset is missing.
     static std::optional<UserNamesDB> Load();
 
-    // An adjective and an animal. It reseeds the shared generator, so that new players do not all draw the same name.
+    // An adjective and an animal. The draw is seeded from the time, and leaves the shared generator as it was.
     std::string GetRandomName() const;
 
     std::string _AdjectivesAsset;
