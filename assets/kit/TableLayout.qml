@@ -17,8 +17,8 @@ QtObject {
     readonly property size card: Qt.size(225, 315)
     // The centre of the middle card of a full hand, and how far to the side and down the outer cards are from it.
     readonly property real handY: buttonRow.y - 200 - spare * 0.1
-    readonly property real handReach: Math.min(middle - 128, 530)
-    readonly property real handDrop: byShape(34, 28, 30)
+    readonly property real handReach: Math.min(middle - 140, 530)
+    readonly property real handDrop: byShape(30, 24, 26)
 
     readonly property real panelWidth: byShape(360, 310, 310)
     readonly property rect ourPanel: Qt.rect(margin, 24 + spare * 0.08, panelWidth, 200)

@@ -28,13 +28,10 @@ Touch {
         }
         Sprite { objectName: "Back"; anchors.fill: parent; visible: card.turn >= 90 }
     }
-    Plate {
+    Sprite {
         objectName: "Glow"
-        anchors { fill: parent; leftMargin: 3; rightMargin: 3; topMargin: 1; bottomMargin: 5 }
-        radius: 20
-        color: "#40ffd95e"
-        borderColor: "#ffc21f"
-        borderWidth: 8
+        anchors { fill: parent; margins: -18 }
+        source: "game/table/card-glow"
         opacity: 0
         visible: opacity > 0
 

@@ -101,6 +101,7 @@ void CardController::Place(const CardPose& pose) {
 }
 
 void CardController::MoveToHand(const CardPose& pose, int layer, bool firstRound) {
+    Self().Show();
     SetLocked(true);
     SetLayer(layer);
     _Target = pose;
@@ -202,6 +203,7 @@ void CardController::OnDrag(DragPhase phase, Vec2 pointer) {
 
 void CardController::Show(const CardPose& pose) {
     _Sequence.Kill();
+    Self().Show();
     Self().SetPosition(pose.Position);
     Self().SetRotation(pose.Angle);
     Self().SetScale(pose.Scale);

@@ -108,6 +108,9 @@ void HandRenderer::PositionCards(bool instant) {
 
 Routine HandRenderer::DoDealCards(bool firstRound) {
     const bool own = _PlayerId == HumanSeat;
+    // The four cards that leave last stand for the whole deck; drawing all 52 would cost most of a frame.
+    for (CardController* card : _Cards)
+        card->Self().SetActive(card == _Cards.back());
     for (size_t i = 0; i < _Cards.size(); ++i) {
         _Cards[i]->Self().SetParent(Self());
         _Cards[i]->MoveToHand(_Poses[i], (own ? kOwnDealLayer : kBotDealLayer) + OrderOf(i), firstRound);

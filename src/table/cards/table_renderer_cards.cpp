@@ -11,7 +11,7 @@ namespace spades {
 namespace {
 
 // From one card of the deck to the one on top of it.
-constexpr Vec2 kCardThickness{0, 1 / 600.f};
+constexpr Vec2 kCardThickness{0, 1 / 450.f};
 
 template <class Look>
 Look ChosenOrDefault(const std::string& chosenID, const std::string& defaultID) {
@@ -44,7 +44,6 @@ void TableRenderer::CreateCardObjects(std::span<const Card> cards) {
         object.Init(card, front, back);
         object.Place(pose);
         object.SetLayer(CardController::TableLayer);
-        object.Self().Show();
         pose.Position = pose.Position + kCardThickness;
     }
 }
