@@ -37,7 +37,7 @@ QtObject {
     // From an avatar's centre to that of its tricks-over-bid counter, which is at most 150 by 56.
     readonly property point counterOffset: Qt.point(0, 76)
     // From an avatar's centre to that of its balloon, which is at most 150 by 140.
-    readonly property var balloonOffsets: [Qt.point(165, -10), Qt.point(0, -160), Qt.point(120, 135), Qt.point(0, -160)]
+    readonly property var balloonOffsets: [Qt.point(165, -10), Qt.point(0, -160), Qt.point(150, 100), Qt.point(0, -160)]
 
     readonly property point trick: Qt.point(middle, 786 + spare * 0.5)
     readonly property real trickScale: byShape(0.88, 0.88, 0.94)

@@ -53,6 +53,10 @@ void Label::SetRichText(std::string_view text) const {
     SetText(shown);
 }
 
+Sprite InlineEmojiSprite(size_t number) {
+    return number < std::size(InlineEmoji) ? Format("emoji:{0}", InlineEmoji[number]) : Sprite();
+}
+
 void Label::SetFont(std::string_view family, int variant) const {
     Set("family", family);
     Set("variant", variant);

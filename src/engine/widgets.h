@@ -30,6 +30,9 @@ public:
 // Names a picture: "ui/icons/close" is icons/close.svg of the bundle "ui", and "emoji:🦊" that emoji. Empty for none.
 using Sprite = std::string;
 
+// The inline emoji with that number, as a picture of its own. Empty for an unknown number.
+Sprite InlineEmojiSprite(size_t number);
+
 // A `Sprite` item.
 class Image : public Node {
 public:

@@ -1,0 +1,97 @@
+import QtQuick
+import Engine
+import Kit
+
+// One seat: its avatar, ringed in gold on its turn, with its tricks over its bid below.
+Item {
+    id: place
+
+    property int seat: 1
+    property real entrance: 1
+    readonly property point home: TableLayout.avatars[seat - 1]
+    readonly property real away: (1 - entrance) * 260
+
+    objectName: "Seat" + seat
+    x: home.x - width / 2 + away * [0, -1, 0, 1][seat - 1]
+    y: home.y - height / 2 + away * [1, 0, -1, 0][seat - 1]
+    width: TableLayout.avatarSize
+    height: width
+    opacity: Math.max(0, Math.min(1, entrance))
+
+    Plate {
+        y: 7
+        width: parent.width
+        height: width
+        radius: width / 2
+        color: Look.shadow
+    }
+    Sprite {
+        id: ring
+
+        property real light
+
+        objectName: "TurnRing"
+        anchors.centerIn: parent
+        width: parent.width * 1.8
+        height: width
+        source: "game/seats/turn-ring"
+        opacity: Math.min(1, light)
+        scale: 0.8 + 0.2 * light
+
+        Clip {
+            name: "TurnBegins"
+            Track { property: "light"; times: [0, 0.22]; values: [0, 1]; ease: "OutBack" }
+        }
+        Clip {
+            name: "TurnEnds"
+            Track { property: "light"; times: [0, 0.15]; values: [1, 0] }
+        }
+    }
+    Touch {
+        id: button
+        objectName: "AvatarButton"
+        anchors.fill: parent
+
+        Avatar {
+            objectName: "Portrait"
+            width: parent.width
+            scale: button.pressed ? 0.94 : 1
+            picture: "ui/pictures/mystery-avatar"
+        }
+    }
+    Plate {
+        id: counter
+
+        property bool made
+        property bool failed
+        readonly property var colors: Look.kinds[failed ? "danger" : "go"]
+
+        objectName: "Counter"
+        x: (parent.width - width) / 2 + TableLayout.counterOffset.x
+        y: (parent.height - height) / 2 + TableLayout.counterOffset.y
+        width: 132
+        height: 58
+        radius: height / 2
+        color: made || failed ? colors.bottom : Look.panelLight
+        bottomColor: made || failed ? colors.edge : Look.night
+        borderWidth: 3
+        borderColor: ring.light > 0.5 ? Look.gold : made ? Look.green : failed ? Look.coral : Look.muted
+        visible: false
+
+        Label {
+            objectName: "TricksOverBid"
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -1
+            width: parent.width - 20
+            height: 64
+            size: 48
+            wrapMode: Text.NoWrap
+        }
+    }
+    SeatNilBadge {
+        // On the shoulder that the balloon leaves free.
+        x: (parent.width - width) / 2 + (place.seat === 2 ? 62 : -62)
+        y: -12
+    }
+    SeatBalloon { offset: TableLayout.balloonOffsets[place.seat - 1] }
+}
