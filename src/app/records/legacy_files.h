@@ -2,6 +2,7 @@
 
 #include "foundation/persistence/persistent_data_helper.h"
 #include "progression/leagues/model/league.h"
+#include "progression/leagues/model/tier.h"
 
 // The save files that earlier versions kept in place of the record store, with the members that still matter.
 namespace spades {
@@ -75,8 +76,27 @@ struct LeaguesData : PersistentDataHelper<LeaguesData> {
                   _IsUserInLeague, _NotifiedWeekEnd, _LastLogin, _PromoteThreshold, _Sessions)
 };
 
-// Nothing is taken from these two: a copy of remote configuration, and a tier of a ladder that is gone.
+// A step on a ladder that is gone. Nothing is taken from it.
+struct LeagueDataLegacy : PersistentDataHelper<LeagueDataLegacy> {
+    static constexpr std::string_view kFileName = "LeagueData";
+
+    ETier _CurrentLeagueTier = ETier::Novice;
+    bool _Migrated = false;
+
+    // Below gold there was nothing to carry over.
+    void Init() {
+        if (_CurrentLeagueTier < ETier::Gold_1)
+            SetMigrated();
+    }
+    void SetMigrated() {
+        _Migrated = true;
+        Save();
+    }
+
+    SPADES_RECORD(_CurrentLeagueTier, _Migrated)
+};
+
+// A copy of remote configuration, which is only deleted.
 inline constexpr std::string_view kGameConfigDataFileName = "GameConfigData";
-inline constexpr std::string_view kLeagueDataLegacyFileName = "LeagueData";
 
 } // namespace spades

@@ -90,7 +90,7 @@ void MigrateFiles() {
     const auto leagues = LoadLegacy<LeaguesData>();
     if (user && user->_Sessions < kSessionsWorthKeeping)
         return DeleteLegacy(
-            {ConfigData::kFileName, UserData::kFileName, LeaguesData::kFileName, kLeagueDataLegacyFileName});
+            {ConfigData::kFileName, UserData::kFileName, LeaguesData::kFileName, LeagueDataLegacy::kFileName});
 
     if (config)
         Migrate(*config);
@@ -101,7 +101,7 @@ void MigrateFiles() {
     if (!Tamsel::Save())
         throw Error("The record store could not be written");
     DeleteLegacy({ConfigData::kFileName, UserData::kFileName, kGameConfigDataFileName, LeaguesData::kFileName,
-                  kLeagueDataLegacyFileName});
+                  LeagueDataLegacy::kFileName});
 }
 
 } // namespace

@@ -169,8 +169,11 @@ void SpadesStore::FlushSavedGame() {
     if (!_SaveGameHandle.IsRunning())
         return;
     _SaveGameHandle.Stop();
-    if (const Game* game = CurrentGame())
-        _GameData.SetGame(game->Snapshot());
+    if (!CurrentGame())
+        return;
+    // An older save is worth more than one that cannot be loaded.
+    if (SerializedGame snapshot = CurrentGame()->Snapshot(); snapshot.Valid())
+        _GameData.SetGame(std::move(snapshot));
 }
 
 void SpadesStore::ClearSavedGame() {
