@@ -1,0 +1,80 @@
+import QtQuick
+import Engine
+import Kit
+
+// Lies where the trick will, and dims nothing: the player bids on the hand and on the others' bids.
+Screen {
+    popDelay: 0.25
+
+    Touch {
+        id: frame
+        x: TableLayout.bidColumn.x
+        y: Math.min(TableLayout.trick.y - height / 2 + 20, TableLayout.avatars[0].y - 100 - height)
+        width: TableLayout.bidColumn.width
+        height: 640
+
+        Plate { y: 12; width: parent.width; height: parent.height; radius: Look.panelRadius; color: Look.shadow }
+        Panel { anchors.fill: parent }
+        Label { x: 40; y: 22; width: parent.width - 80; height: 120; size: 46; textKey: "BID_QUESTION" }
+        Well { x: 16; y: 152; width: parent.width - 32; height: 180 }
+        Pager {
+            id: bids
+            objectName: "Bids"
+            x: 16
+            y: 152
+            width: parent.width - 32
+            height: 180
+            pitch: 112
+
+            cell: Item {
+                id: cell
+
+                property bool selected
+                // From the middle of the carousel, in cells.
+                readonly property real offset: x / bids.pitch - bids.position
+                readonly property real nearness: Math.max(0, 1 - Math.abs(offset))
+
+                width: bids.pitch
+                height: bids.height
+
+                Plate {
+                    id: chip
+                    x: (parent.width - width) / 2 + Math.max(-1, Math.min(1, cell.offset)) * (Math.abs(cell.offset) > 1 ? 24 - 10 * Math.min(2, Math.abs(cell.offset)) : 14)
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 148
+                    height: width
+                    scale: 0.64 + 0.36 * cell.nearness
+                    radius: width / 2
+                    color: cell.selected ? Look.kinds.gold.top : Look.kinds.plain.top
+                    bottomColor: cell.selected ? Look.kinds.gold.bottom : Look.kinds.plain.bottom
+                    borderWidth: cell.selected ? 6 : 0
+                    borderColor: Look.cream
+
+                    Label {
+                        objectName: "Amount"
+                        anchors { fill: parent; margins: 16 }
+                        size: 88
+                        wrapMode: Text.NoWrap
+                        color: cell.selected ? Look.ink : Look.cream
+                    }
+                }
+                Sparkles { objectName: "Sparkles"; anchors.centerIn: parent; visible: cell.selected; count: 8; reach: 130; fall: 20; size: 30; seconds: 0.6 }
+            }
+        }
+        IconButton { objectName: "Previous"; x: 24; y: 346; icon: "back" }
+        Label { objectName: "TeamTotal"; x: 146; y: 346; width: parent.width - 2 * x; height: 110; color: Look.gold }
+        IconButton { objectName: "Next"; x: parent.width - width - 24; y: 346; icon: "next" }
+        Button { objectName: "Confirm"; x: 24; y: 482; width: parent.width - 48; textKey: "PLACE_BID" }
+    }
+    Clip {
+        name: "Open"
+        autoPlay: true
+        Track { target: frame; property: "scale"; times: [0, 0.25]; values: [0.8, 1]; ease: "OutBack" }
+        Track { property: "opacity"; times: [0, 0.14]; values: [0, 1] }
+    }
+    Clip {
+        name: "Close"
+        Track { target: frame; property: "scale"; times: [0, 0.2]; values: [1, 0.85]; ease: "InBack" }
+        Track { property: "opacity"; times: [0, 0.2]; values: [1, 0]; ease: "InQuad" }
+    }
+}
