@@ -42,25 +42,7 @@ Screen {
             id: body
             anchors { fill: parent; margins: sheet.padding; topMargin: sheet.headroom }
         }
-        Sprite {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -66
-            width: 780
-            height: 150
-            visible: sheet.titled
-            source: "ui/pictures/ribbon"
-
-            Label {
-                id: title
-                objectName: "Title"
-                x: 110
-                y: 8
-                width: 560
-                height: 108
-                size: Look.titleType
-                color: Look.ink
-            }
-        }
+        Ribbon { id: title; y: -66; visible: sheet.titled }
         IconButton {
             objectName: "Close"
             x: parent.width - width + 24

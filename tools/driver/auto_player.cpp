@@ -13,18 +13,13 @@ constexpr double kReactionSeconds = 0.25;
 constexpr double kHintPatience = 2;
 constexpr std::string_view kModeButtons[] = {"Relaxed", "Competitive", "Online"};
 
-const Game* RunningGame() {
-    const GameStore* store = GameStore::Instance();
-    return store && store->HasGame() ? &store->Game() : nullptr;
-}
-
 } // namespace
 
 void AutoPlayer::Act() {
     const AUIScreen* top = UIManager::Instance().GetTopScreen();
     // Adverts and the consent form lie above the screens.
     if (!TapIfPossible("AcceptConsent") && !TapIfPossible("CloseAd") && top)
-        AnswerScreen(top->Id(), RunningGame());
+        AnswerScreen(top->Id(), GameStore::RunningGame());
     // Deals are drawn from the frame count, so uneven timing is what makes runs with other seeds differ.
     _App.Advance(kReactionSeconds * (0.5 + SharedRandom().NextDouble()));
 }

@@ -22,16 +22,18 @@ const Shot game("UIGameScreen", [](Driver& app) {
 const Shot intro("GameIntro", [](Driver& app) {
     SitDown(app);
     WaitForPhase(app, EGamePhase::Start);
+    app.Advance(0.8);
 });
 
 const Shot roundComplete("RoundCompleteBanner", [](Driver& app) {
-    SitDown(app);
+    SitDown(app, EGameMode::Competitive);
     AutoPlayer(app).PlayUntil([&] { return app.IsShown("RoundComplete"); }, kWholeRound);
+    app.Advance(0.6);
 });
 
 const Shot bid("UIBidScreen", [](Driver& app) {
     SitDown(app);
-    app.WaitForScreen(ScreenIDs::Bid);
+    WaitForBidTurn(app);
 });
 
 const Shot nil("UIBidNilScreen", [](Driver& app) {

@@ -71,6 +71,7 @@ Screen {
             Track { property: "reveal"; times: [0, 0.35]; values: [0, 1]; ease: "OutBack" }
         }
     }
+    Seats { objectName: "Seats" }
     TableButtons { objectName: "Buttons" }
     Ribbon {
         objectName: "SpadesBroken"

@@ -19,6 +19,10 @@ struct NilScreenData {
     int PlayerID = 0;
 };
 
+struct UIProfileScreenData {
+    bool OpenFromMenu = false;
+};
+
 struct UIEndScoreData {
     bool Victory = false;
 };

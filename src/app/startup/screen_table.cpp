@@ -4,6 +4,9 @@
 #include "progression/goals/screens/ui_goals_screen.h"
 #include "progression/weekly/screens/ui_badges_screen.h"
 #include "progression/weekly/screens/ui_weekly_screens.h"
+#include "table/screens/ui_bid_nil_screen.h"
+#include "table/screens/ui_bid_screen.h"
+#include "table/screens/ui_game_screen.h"
 #include "ui/dialogs/ui_message_screen.h"
 #include "ui/navigation/screen_classes.h"
 
@@ -16,6 +19,10 @@ void RegisterScreens() {
     screens.Add<UIMessageScreen>(ScreenIDs::Forfeit);
     screens.Add<UIMessageScreen>(ScreenIDs::SettingsMessage);
     screens.Add<UIMessageScreen>(ScreenIDs::MagicWandInfoScreen);
+
+    screens.Add<UIGameScreen>(ScreenIDs::Game);
+    screens.Add<UIBidScreen>(ScreenIDs::Bid);
+    screens.Add<UIBidNilScreen>(ScreenIDs::Nil);
 
     screens.Add<UIGoalsScreen>(ScreenIDs::Goals);
     screens.Add<UIDailyGoalsInfoScreen>(ScreenIDs::GoalsInfo);

@@ -31,6 +31,10 @@ GameStore::GameStore(IGameScreens& screens) : _Screens(screens) {
         _Agents.emplace_back(graph, seat);
 }
 
+const Game* GameStore::RunningGame() {
+    return Instance() ? Instance()->_Game.get() : nullptr;
+}
+
 Game& GameStore::Game() const {
     if (!_Game)
         throw Error("[GameStore] No game has been loaded.");

@@ -29,6 +29,8 @@ public:
     // Stops the game and disposes of the store.
     void ClearStore();
 
+    // Null before the first game and between two, for whoever outlasts a game.
+    static const spades::Game* RunningGame();
     bool HasGame() const { return _Game != nullptr; }
     // Throws before Load.
     spades::Game& Game() const;

@@ -45,7 +45,7 @@ bool IsBidPickerOnTop() {
 bool IsBetweenRounds(const GameState& game) {
     const EGamePhase phase = game.GamePhase();
     return phase == EGamePhase::None || phase == EGamePhase::EndRound ||
-           (phase == EGamePhase::CloseRound && game.GetPlayer(LeftSeat).Hand.Count() == 0);
+           (phase == EGamePhase::CloseRound && game.GetPlayer(LeftSeat).Hand.Cards().empty());
 }
 
 } // namespace

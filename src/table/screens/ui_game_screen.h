@@ -3,6 +3,7 @@
 #include "table/screens/ui_game_buttons.h"
 #include "table/screens/ui_round_complete_banner.h"
 #include "table/screens/ui_team_panel.h"
+#include "table/seats/ui_seats_renderer.h"
 #include "ui/navigation/aui_screen.h"
 
 namespace spades {
@@ -47,6 +48,7 @@ private:
     ClipPlayer _Overlay = Part("Overlay");
     Node _Intro = Part("Intro");
     const std::array<UITeamPanel*, 2> _Panels{AddPanel("OurPanel", 1), AddPanel("TheirPanel", 2)};
+    UISeatsRenderer& _Seats = Part("Seats").Add<UISeatsRenderer>();
     UIGameButtons& _Buttons = Part("Buttons").Add<UIGameButtons>();
     UIRoundCompleteBanner& _RoundComplete = Part("RoundComplete").Add<UIRoundCompleteBanner>();
     ClipPlayer _Spades = Part("SpadesBroken");
