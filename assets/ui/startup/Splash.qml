@@ -7,7 +7,8 @@ Touch {
 
     anchors.fill: parent
 
-    Sprite { anchors.fill: parent; source: "themes/tables/BG00"; mode: Sprite.Crop }
+    Rectangle { anchors.fill: parent; color: Look.felt }
+    Sprite { anchors.fill: parent; source: "ui/pictures/vignette"; mode: Sprite.Stretch }
     Column {
         anchors { centerIn: parent; verticalCenterOffset: -120 }
 
