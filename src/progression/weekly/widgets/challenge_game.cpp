@@ -5,8 +5,8 @@
 namespace spades {
 
 void StartChallengeGame(EGameOrigin origin) {
-    const GameStore* store = GameStore::Instance();
-    const bool relaxed = store && store->HasGame() && store->Game().GameMode() == EGameMode::Relaxed;
+    const Game* game = GameStore::RunningGame();
+    const bool relaxed = game && game->GameMode() == EGameMode::Relaxed;
     Dispatcher::Dispatch(StartNewGameEvent{relaxed ? EGameMode::Relaxed : EGameMode::Competitive, origin});
 }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr double kPollSeconds = 1;
 
 bool IsBossAtTable() {
-    const GameStore* store = GameStore::Instance();
-    return store && store->HasGame() && store->WeeklyBossInfo().IsBossInGame && !store->Game().IsOver();
+    const Game* game = GameStore::RunningGame();
+    return game && !game->IsOver() && GameStore::Instance()->WeeklyBossInfo().IsBossInGame;
 }
 
 TimeSpan CooldownLeft() {

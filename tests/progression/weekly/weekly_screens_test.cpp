@@ -1,0 +1,118 @@
+#include "ads/ads_manager.h"
+#include "app/records/tamsel.h"
+#include "app/store/spades_store.h"
+#include "game/flow/game_store.h"
+#include "progression/levels/level_manager.h"
+#include "progression/weekly/weekly_boss_manager.h"
+#include "support/app_test.h"
+#include "support/telemetry.h"
+#include "ui/model/layers.h"
+
+namespace spades {
+namespace {
+
+using testing::Contains;
+
+class WeeklyScreensTest : public AppTest {
+protected:
+    WeeklyScreensTest() {
+        Start();
+        LevelManager::Instance().Debug_SetLevel(4);
+    }
+
+    void OpenChallenge() { Open(ScreenIDs::WeeklyChallengeScreen, Layers::AboveMenu); }
+    void CloseChallenge() {
+        Tap("UIWeeklyChallengeScreen/Close");
+        Advance(1);
+    }
+
+    void ExpectBossGame(EGameMode mode) {
+        WaitUntil("a game", [] { return GameStore::InstanceExists() && GameStore::Instance()->IsReady(); });
+        const Game& game = GameStore::Instance()->Game();
+        EXPECT_EQ(game.GameMode(), mode);
+        EXPECT_TRUE(game.GetPlayer(RightSeat).IsWeeklyBoss);
+    }
+
+    static void BeatBoss() {
+        WeeklyBossManager::Instance().GuaranteeNextBoss();
+        WeeklyBossManager::Instance().PrepareMatch();
+        Dispatcher::GetStore(StoreIDs::Weekly)->OnDispatch(GameWon{});
+    }
+};
+
+TEST_F(WeeklyScreensTest, WithNoGameHeldTheIntroStartsACompetitiveGameAgainstTheBoss) {
+    Open(ScreenIDs::WeeklyIntroScreen, Layers::AboveMenu);
+    EXPECT_EQ(TextOf("UIWeeklyIntroScreen/TimeLeft"), "3d 11h ");
+    Tap("UIWeeklyIntroScreen/Start");
+    ExpectBossGame(EGameMode::Competitive);
+    EXPECT_THAT(Telemetry::Events(), Contains("badge_game_started count=0"));
+
+    OpenChallenge();
+    EXPECT_FALSE(IsShown("PlayWeekly/Root"));
+}
+
+TEST_F(WeeklyScreensTest, ThePromotionHoldsUpTheFirstGameAtItsLevel) {
+    Dispatcher::Dispatch(StartNewGameEvent{EGameMode::Relaxed});
+    WaitForScreen(ScreenIDs::WeeklyPromoScreen);
+    Advance(5);
+    EXPECT_FALSE(GameStore::InstanceExists());
+    Tap("UIWeeklyPromoScreen/Start");
+    ExpectBossGame(EGameMode::Relaxed);
+}
+
+TEST_F(WeeklyScreensTest, AnAdvertBuysABossGameAndThenCoolsDown) {
+    Dispatcher::Dispatch(StartNewGameEvent{EGameMode::Relaxed});
+    Tap("UIWeeklyPromoScreen/Close");
+    WaitUntil("an advert", [] { return AdsManager::Instance().HasRewarded(); });
+    WaitUntil("the deal", [] { return GameStore::InstanceExists() && !SpadesStore::Instance()->IsStartingGame(); });
+    WeeklyBossManager::Instance().StartChallenge();
+    Tamsel::WeeklyBossState().Edit().LastBossWinUtcTicks = Time().UtcNow().Ticks();
+    Tamsel::WeeklyBossState().Edit().DailyBossSpawns = Tamsel::WeeklyBoss()->daily_spawn_limit;
+
+    OpenChallenge();
+    Tap("PlayWeekly/Root");
+    Advance(4);
+    ExpectBossGame(EGameMode::Relaxed);
+    EXPECT_THAT(Telemetry::Events(), Contains("user_clicked_weekly_ad week=10"));
+
+    GameStore::Instance()->Game().SetGamePhase(EGamePhase::GameLost);
+    OpenChallenge();
+    EXPECT_THAT(TextOf("PlayWeekly/Root"), testing::StartsWith("29m "));
+    EXPECT_FALSE(CanTap("PlayWeekly/Root"));
+    Time().Skip(TimeSpan::FromMinutes(30));
+    Advance(1.5);
+    EXPECT_EQ(TextOf("PlayWeekly/Root"), "Play boss");
+    EXPECT_TRUE(CanTap("PlayWeekly/Root"));
+}
+
+TEST_F(WeeklyScreensTest, TheBarCatchesUpAndTheBadgeIsClaimedEvenAfterAnInterruptedFlight) {
+    WeeklyBossManager::Instance().StartChallenge();
+    BeatBoss();
+    BeatBoss();
+    OpenChallenge();
+    EXPECT_EQ(TextOf("Victories"), "Wins: 0/3");
+    Advance(1.5);
+    CloseChallenge();
+    OpenChallenge();
+    EXPECT_EQ(TextOf("Victories"), "Wins: 2/3");
+    CloseChallenge();
+
+    BeatBoss();
+    OpenChallenge();
+    Advance(1.2);
+    EXPECT_EQ(TextOf("Victories"), "Wins: 3/3");
+    CloseChallenge();
+    EXPECT_EQ(Tamsel::WeeklyData()->PendingUnlockedBadge, 202610);
+    OpenChallenge();
+    Advance(3);
+    EXPECT_EQ(Tamsel::WeeklyData()->PendingUnlockedBadge, 0);
+
+    Tap("UIWeeklyChallengeScreen/Collection");
+    WaitForScreen(ScreenIDs::BadgesScreen);
+    EXPECT_FALSE(IsOpen(ScreenIDs::WeeklyChallengeScreen));
+    EXPECT_FALSE(IsShown("NoBadges"));
+    EXPECT_EQ(TextOf("UIBadgesScreen/Date"), "3/4/2026");
+}
+
+} // namespace
+} // namespace spades
