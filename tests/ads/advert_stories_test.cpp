@@ -132,6 +132,30 @@ TEST_F(AdvertStories, ThePlayerIsToldWhyThereIsNoAdvert) {
     TakeComplaints();
 }
 
+TEST_F(AdvertStories, ADeclinedConsentLastsOverARestartAndGivingItEarnsThePrize) {
+    const auto requireConsent = [] { Setting().Consent.Required = true; };
+    Start(requireConsent);
+    Advance(5);
+    EXPECT_FALSE(AdsManager::IsInitialized());
+    Tap("DeclineConsent");
+    Quit();
+
+    Start(requireConsent);
+    RewardedAdButton& button = AddButton();
+    TapWhenAnAdvertIsReady();
+    Tap("DeclineConsent");
+    Advance(1);
+    EXPECT_EQ(_Rewards, 0);
+
+    Tap(_Button);
+    button.Watch();
+    Tap("AcceptConsent");
+    Advance(1);
+    EXPECT_EQ(std::pair(_Rewards, _Cancels), std::pair(1, 0));
+    EXPECT_EQ(Tamsel::WatchRewardCount().Value(), 0);
+    EXPECT_FALSE(Ads().IsConsentRequiredForRewarded());
+}
+
 TEST_F(AdvertStories, TheBannerFindsTheMarketPriceAndPaysAtEachRefresh) {
     Start([] { Setting().Ads.MarketPrice = 0.6; });
     const RoutineHandle keeping = Ads().StartRoutine(AdBreaks::KeepBannerUp());
@@ -171,6 +195,27 @@ TEST_F(AdvertStories, AnInterstitialHoldsTheGameOnlyWhileItShows) {
         EXPECT_EQ(music.Volume(), 1);
     }
     EXPECT_EQ(Tamsel::WatchInterCount().Value(), 2);
+}
+
+TEST_F(AdvertStories, AReturningPlayerSeesAnAdvertAtLaunchAndAfterALongBreak) {
+    Start();
+    Tamsel::Gifts().Set({});
+    Tamsel::SessionCount().Set(5);
+    Tamsel::Save();
+    Quit();
+    Launch();
+    WaitUntil("the advert", [this] { return IsShown("CloseAd"); });
+    Advance(30);
+    EXPECT_FALSE(Application::HasStarted());
+    Tap("CloseAd");
+    WaitUntil("the game", Application::HasStarted);
+
+    for (const int minutes : {5, 7}) {
+        Advance(2);
+        Suspend(TimeSpan::FromMinutes(minutes));
+        Advance(1);
+        EXPECT_EQ(IsShown("CloseAd"), minutes == 7);
+    }
 }
 
 } // namespace

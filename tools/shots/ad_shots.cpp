@@ -1,3 +1,5 @@
+#include "app/model/app_events.h"
+#include "foundation/flux/dispatcher.h"
 #include "platform/ads/placeholders.h"
 #include "shots/shot.h"
 
@@ -8,7 +10,9 @@ void Ignore(bool) {}
 
 const Shot banner("BannerPlaceholder", [](Driver& app) {
     app.Start();
-    ShowBannerPlaceholder({});
+    Dispatcher::Dispatch(StartNewGameEvent{EGameMode::Relaxed});
+    app.WaitForScreen(ScreenIDs::Bid);
+    app.WaitUntil("the banner", [&] { return app.IsShown("BannerPlaceholder"); });
     app.Advance(1);
 });
 
