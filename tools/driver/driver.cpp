@@ -17,7 +17,7 @@ const AUIScreen* TopScreen() {
 Driver::Driver(Options options, WorldOptions worldOptions)
     : _Options(std::move(options)), _WorldOptions(worldOptions), _Listener([this](LogType type, std::string_view line) {
           const std::lock_guard lock(_ComplaintsLock);
-          if (type != LogType::Log && !line.ends_with("\"UIWelcomeScreen\" has no class"))
+          if (type != LogType::Log)
               _Complaints.emplace_back(line);
       }) {
     if (_Options.DataDir.empty())

@@ -9,6 +9,8 @@
 #include "table/screens/ui_game_screen.h"
 #include "ui/dialogs/ui_message_screen.h"
 #include "ui/navigation/screen_classes.h"
+#include "ui/onboarding/ui_carousel_screens.h"
+#include "ui/onboarding/ui_welcome_screen.h"
 
 namespace spades {
 
@@ -23,6 +25,10 @@ void RegisterScreens() {
     screens.Add<UIGameScreen>(ScreenIDs::Game);
     screens.Add<UIBidScreen>(ScreenIDs::Bid);
     screens.Add<UIBidNilScreen>(ScreenIDs::Nil);
+    screens.Add<UIWelcomeScreen>(ScreenIDs::WelcomeScreen);
+    screens.Add<UIWelcomeScreen>(ScreenIDs::WelcomeAdjustScreen);
+    screens.Add<UIHowToPlayScreen>(ScreenIDs::HowToPlay);
+    screens.Add<UIHowToEarnMoneyAdjustScreen>(ScreenIDs::HowToEarnMoneyAdjust);
 
     screens.Add<UIGoalsScreen>(ScreenIDs::Goals);
     screens.Add<UIDailyGoalsInfoScreen>(ScreenIDs::GoalsInfo);

@@ -1,0 +1,6 @@
+import Kit
+
+// The look of UIMagicWandsBarRenderer.
+DiamondsBar {
+    picture: "ui/pictures/wand"
+}

@@ -1,0 +1,4 @@
+Carousel {
+    titleKey: "HOW_TO_PLAY"
+    pages: [RulesBidPage {}, RulesTrickPage {}, RulesScorePage {}]
+}
