@@ -7,7 +7,6 @@
 namespace spades {
 namespace {
 
-constexpr double kPickerOpens = 3;
 constexpr double kCardsSettle = 0.35;
 
 } // namespace
@@ -26,15 +25,12 @@ void TableSteps::WaitForPhase(Driver& app, EGamePhase phase) {
 }
 
 void TableSteps::WaitForBidTurn(Driver& app) {
-    app.WaitUntil("the player's turn to bid", [] { return CurrentGame().IsToBid(HumanSeat); });
-    app.Advance(kPickerOpens);
+    app.WaitForScreen(ScreenIDs::Bid);
 }
 
 void TableSteps::TakeSuggestedBid(Driver& app) {
     WaitForBidTurn(app);
-    Dispatcher::Dispatch(BidAnnouncedEvent{HumanSeat, CurrentGame().AIBids()->front()});
-    if (app.IsOpen(ScreenIDs::Bid))
-        PopScreen(ScreenIDs::Bid);
+    app.Tap("UIBidScreen/Confirm");
 }
 
 void TableSteps::WaitForTurn(Driver& app) {

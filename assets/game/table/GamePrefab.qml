@@ -68,7 +68,7 @@ Item {
             centre: Qt.point(TableLayout.middle, TableLayout.revealY)
             reach: Qt.point(TableLayout.byShape(400, 370, 370), 0)
             drop: 22
-            cardScale: 0.74
+            cardScale: 0.7
         }
     }
     Item {
