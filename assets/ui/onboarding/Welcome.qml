@@ -55,7 +55,7 @@ Screen {
 
             Label { x: 110; y: 8; width: 560; height: 108; size: Look.titleType; color: Look.ink; textKey: "WELCOME" }
         }
-        Label { x: Look.padding; y: 100; width: links.width; height: 100; size: 40; textKey: "HOW_TO_PLAY_MSG_1" }
+        Label { x: Look.padding; y: 100; width: links.width; height: 100; size: 38; textKey: "HOW_TO_PLAY_MSG_1" }
         Row {
             id: links
             x: Look.padding
@@ -65,7 +65,7 @@ Screen {
 
             Button { objectName: "HowToPlay"; width: screen.linkWidth; size: 46; kind: "plain"; icon: "help"; textKey: "HOW_TO_PLAY" }
         }
-        Label { x: Look.padding; y: 366; width: links.width; height: 100; size: 40; textKey: "HOW_TO_PLAY_MSG_2" }
+        Label { x: Look.padding; y: 366; width: links.width; height: 100; size: 38; textKey: "HOW_TO_PLAY_MSG_2" }
         Button {
             objectName: "Continue"
             x: Look.padding

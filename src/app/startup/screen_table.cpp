@@ -8,9 +8,12 @@
 #include "table/screens/ui_bid_screen.h"
 #include "table/screens/ui_game_screen.h"
 #include "ui/dialogs/ui_message_screen.h"
+#include "ui/menus/ui_main_menu_screen.h"
 #include "ui/navigation/screen_classes.h"
 #include "ui/onboarding/ui_carousel_screens.h"
 #include "ui/onboarding/ui_welcome_screen.h"
+#include "ui/store/out_of_currency_screens.h"
+#include "ui/store/ui_store_screen.h"
 
 namespace spades {
 
@@ -21,6 +24,11 @@ void RegisterScreens() {
     screens.Add<UIMessageScreen>(ScreenIDs::Forfeit);
     screens.Add<UIMessageScreen>(ScreenIDs::SettingsMessage);
     screens.Add<UIMessageScreen>(ScreenIDs::MagicWandInfoScreen);
+
+    screens.Add<UIMainMenuScreen>(ScreenIDs::Menu);
+    screens.Add<UIStoreScreen>(ScreenIDs::Store);
+    screens.Add<UINoCoinsScreen>(ScreenIDs::NoCoinsScreen);
+    screens.Add<UINoMagicWandsScreen>(ScreenIDs::NoMagicWandsScreen);
 
     screens.Add<UIGameScreen>(ScreenIDs::Game);
     screens.Add<UIBidScreen>(ScreenIDs::Bid);
