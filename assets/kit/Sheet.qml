@@ -21,6 +21,7 @@ Screen {
 
     Touch {
         id: backdrop
+        objectName: "Backdrop"
         anchors.fill: parent
 
         Rectangle { anchors.fill: parent; color: Look.dim }

@@ -2,8 +2,13 @@
 
 #include "progression/goals/screens/ui_daily_goals_info_screen.h"
 #include "progression/goals/screens/ui_goals_screen.h"
+#include "progression/levels/screens/ui_level_up_screen.h"
 #include "progression/weekly/screens/ui_badges_screen.h"
 #include "progression/weekly/screens/ui_weekly_screens.h"
+#include "table/screens/results/ui_end_score_screen.h"
+#include "table/screens/results/ui_outcome_screens.h"
+#include "table/screens/results/ui_pausing_popups.h"
+#include "table/screens/results/ui_round_results_screen.h"
 #include "table/screens/ui_bid_nil_screen.h"
 #include "table/screens/ui_bid_screen.h"
 #include "table/screens/ui_game_screen.h"
@@ -37,6 +42,14 @@ void RegisterScreens() {
     screens.Add<UIWelcomeScreen>(ScreenIDs::WelcomeAdjustScreen);
     screens.Add<UIHowToPlayScreen>(ScreenIDs::HowToPlay);
     screens.Add<UIHowToEarnMoneyAdjustScreen>(ScreenIDs::HowToEarnMoneyAdjust);
+
+    screens.Add<UIRoundResultsScreen>(ScreenIDs::EndRound);
+    screens.Add<UIVictoryScreen>(ScreenIDs::Win);
+    screens.Add<UIDefeatScreen>(UIDefeatScreen::Identity);
+    screens.Add<UIEndScoreScreen>(ScreenIDs::EndScoreScreen);
+    screens.Add<UIGameScoreScreen>(ScreenIDs::ScoreScreen);
+    screens.Add<UIGameDisconnectScreen>(ScreenIDs::GameDisconnectScreen);
+    screens.Add<UILevelUpScreen>(ScreenIDs::LevelUp);
 
     screens.Add<UIGoalsScreen>(ScreenIDs::Goals);
     screens.Add<UIDailyGoalsInfoScreen>(ScreenIDs::GoalsInfo);

@@ -154,13 +154,18 @@ void Game::LogUserProperties() const {
     AnalyticsManager::SetUserProperty("USER_AI_VERSION", "v" + std::to_string(Tamsel::AI()->ai_version));
 }
 
-void Game::Debug_EndGame(bool won) {
+bool Game::Debug_EndRound() {
     if (GamePhase() < EGamePhase::Deal || GamePhase() > EGamePhase::CollectingTrick || RoundFinished())
-        return;
+        return false;
     StopPlay();
     _Store.EmitChanges(HideCardsEvent{});
     CloseRound();
-    ForceOutcome(won);
+    return true;
+}
+
+void Game::Debug_EndGame(bool won) {
+    if (Debug_EndRound())
+        ForceOutcome(won);
 }
 
 EPersonalityType Game::Debug_GetBotPersonality(int botId) const {

@@ -41,7 +41,8 @@ public:
     bool CanUseMagicWand() const { return GamePhase() == EGamePhase::Play && !MagicWandInUse(); }
     void UsePowerUp(EPowerUp powerUp, float delay);
 
-    // Ends the round in play, and with it the game. Nothing happens between rounds.
+    // Ends the round in play as it stands; the second ends the game with it. Nothing happens between rounds.
+    bool Debug_EndRound();
     void Debug_EndGame(bool won);
     // Throws before the first round has started.
     EPersonalityType Debug_GetBotPersonality(int botId) const;

@@ -17,7 +17,6 @@ constexpr float kNewGameDelay = 1;
 constexpr float kFirstBidDelay = 3;
 constexpr float kLaterBidDelay = 0.2f;
 constexpr float kNewRoundLockout = 1;
-constexpr double kDisconnectMinutes = 2;
 
 } // namespace
 
@@ -106,7 +105,7 @@ Routine GameStore::LoadGame() {
 
 bool GameStore::DisconnectIfAwaySince(DateTime leftAt) {
     if (Game().GameMode() != EGameMode::Multiplayer || Game().OnlineDisconnect() ||
-        (TimeKeeper::UtcNow() - leftAt).TotalMinutes() < kDisconnectMinutes)
+        (TimeKeeper::UtcNow() - leftAt).TotalMinutes() < DisconnectMinutes)
         return false;
     Game().SetOnlineDisconnect(true);
     _Screens.ShowDisconnectNotice();

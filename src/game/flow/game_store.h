@@ -15,6 +15,8 @@ namespace spades {
 // would refuse, such as the second of a double tap, is not passed on at all.
 class GameStore : public BaseSceneStore<GameStore> {
 public:
+    static constexpr int DisconnectMinutes = 2;
+
     // A store on an object of its own; Load and StartGame follow. The screens must outlive it.
     static GameStore& Create(IGameScreens& screens);
     explicit GameStore(IGameScreens& screens);

@@ -4,10 +4,8 @@
 
 #include "app/model/app_events.h"
 #include "game/flow/game_store.h"
-#include "progression/weekly/weekly_store.h"
-#include "rewards/avatars/avatar_manager.h"
-#include "rewards/themes/themes_manager.h"
 #include "table/seats/seat_layers.h"
+#include "table/seats/seat_portrait.h"
 
 #include <algorithm>
 
@@ -18,10 +16,6 @@ constexpr SeatFlyout::Clips kWheelClips{"Ani_EmojiSelectionOpen", "Ani_EmojiSele
 constexpr SeatFlyout::Clips kWeeklyMsgClips{"Ani_BossInfoOpen", "Ani_BossInfoClose"};
 constexpr SeatFlyout::Clips kPartnerBarClips{"Ani_ProjectileContPartnerOpen", "Ani_ProjectileContPartnerClose"};
 constexpr SeatFlyout::Clips kOpponentBarClips{"Ani_ProjectileContOponentOpen", "Ani_ProjectileContOponentClose"};
-
-constexpr const char* kPartnerBackground = "AvatarBG00";
-constexpr const char* kOpponentBackground = "AvatarBG11";
-constexpr const char* kBossBackground = "AvatarBGWeekly";
 
 // In seconds. The player's own balloon waits for the bid picker to leave.
 constexpr float kOwnBalloonDelay = 0.75f;
@@ -139,30 +133,12 @@ Routine UITableAvatarInfoRenderer::DoLoad() {
 }
 
 void UITableAvatarInfoRenderer::LoadAvatar() {
-    const AvatarManager& avatars = AvatarManager::Instance();
-    Sprite picture;
-    if (IsBossInGame() && _GameStore->WeeklyBossInfo().BotBossId == _PlayerID) {
-        if (const WeeklyStore* weekly = WeeklyStore::Instance())
-            picture = weekly->GetCurrentBadgeInfo().Sprite;
-    } else if (_PlayerID == HumanSeat) {
-        picture = avatars.GetSprite(avatars.SvAvatarID());
-    } else if (const Player* player = SeatPlayer()) {
-        picture = avatars.GetSprite(player->AvatarID);
-    }
-    if (!picture.empty())
+    if (const Sprite picture = SeatPortrait::Picture(_GameStore.Get(), _PlayerID); !picture.empty())
         _Avatar.SetSprite(picture);
 }
 
 void UITableAvatarInfoRenderer::LoadAvatarBG() {
-    std::string_view name = kOpponentBackground;
-    if (_PlayerID == HumanSeat)
-        name = ThemesManager::Instance().AvatarBgThemeID();
-    else if (_PlayerID == PartnerSeat)
-        name = kPartnerBackground;
-    else if (_PlayerID == RightSeat && IsBossInGame())
-        name = kBossBackground;
-    const std::optional<AvatarBGTheme> theme = ThemesManager::GetAvatarBGThemeAsset(name);
-    _AvatarBG.SetSprite(theme ? theme->Template : Sprite());
+    _AvatarBG.SetSprite(SeatPortrait::Background(_GameStore.Get(), _PlayerID));
 }
 
 void UITableAvatarInfoRenderer::UpdateCounter() {
