@@ -1,4 +1,7 @@
 #include "app/model/screen_payloads.h"
+#include "app/records/tamsel.h"
+#include "progression/levels/level_manager.h"
+#include "progression/weekly/weekly_boss_manager.h"
 #include "driver/auto_player.h"
 #include "driver/table_steps.h"
 #include "shots/shot.h"
@@ -23,6 +26,20 @@ const Shot intro("GameIntro", [](Driver& app) {
     SitDown(app);
     WaitForPhase(app, EGamePhase::Start);
     app.Advance(0.8);
+});
+
+const Shot bossIntro("GameIntro-boss", [](Driver& app) {
+    SitDown(app);
+    LevelManager::Instance().Debug_SetLevel(Tamsel::WeeklyBoss()->min_player_level);
+    WeeklyBossManager::Instance().StartChallenge();
+    WaitForPhase(app, EGamePhase::Start);
+    app.Advance(0.8);
+});
+
+const Shot spadesBroken("UIGameScreen-spades", [](Driver& app) {
+    SitDown(app, EGameMode::Competitive);
+    AutoPlayer(app).PlayUntil([&] { return app.IsShown("UIGameScreen/SpadesBroken"); }, kWholeRound);
+    app.Advance(0.5);
 });
 
 const Shot roundComplete("RoundCompleteBanner", [](Driver& app) {

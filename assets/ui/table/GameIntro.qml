@@ -16,11 +16,11 @@ TableBand {
     component Side: ShadowLabel {
         property int direction
 
-        x: (intro.width - width) / 2 + direction * (290 + 700 * (1 - intro.arrival))
+        x: (intro.width - width) / 2 + direction * (315 + 700 * (1 - intro.arrival))
         y: 60
         width: 360
         height: 200
-        size: 124
+        size: 112
         wrapMode: Text.NoWrap
     }
 
@@ -44,7 +44,7 @@ TableBand {
         y: 310
         spacing: Look.gap
 
-        Label { height: target.height; size: Look.headingType; wrapMode: Text.NoWrap; fontSizeMode: Text.FixedSize; textKey: "WINNING_SCORE" }
+        Label { height: target.height; wrapMode: Text.NoWrap; fontSizeMode: Text.FixedSize; textKey: "WINNING_SCORE" }
         Amount { id: target; objectName: "WinScore"; size: Look.titleType; color: Look.gold; picture: "ui/pictures/trophy" }
     }
     Ribbon { y: -110; visible: intro.weekly; textKey: "WEEKLY_CHALLENGE" }

@@ -17,11 +17,19 @@ Item {
             anchors { fill: parent; margins: Look.edge + 2 }
             clip: true
 
-            Sprite { id: rays; anchors.centerIn: parent; width: 900; height: 900; resolution: 0.5; opacity: 0.5; source: "ui/pictures/rays" }
+            Sprite {
+                id: rays
+                anchors.centerIn: parent
+                width: 900
+                height: 900
+                resolution: 0.5
+                opacity: 0.35
+                source: "ui/pictures/rays"
+            }
         }
+        Sparkles { anchors.centerIn: prize; count: 18; reach: 460; size: 56; seconds: 1.3 }
         Ribbon { id: ribbon; y: -70; textKey: "ROUND_COMPLETE" }
         Amount { id: prize; objectName: "Prize"; x: (parent.width - width) / 2; y: 116; size: 130; color: Look.ice }
-        Sparkles { anchors.centerIn: prize; count: 18; reach: 460; size: 56; seconds: 1.3 }
     }
     Clip {
         name: "Open"

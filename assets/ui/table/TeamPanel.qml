@@ -59,11 +59,11 @@ Item {
     Item {
         id: figures
 
-        readonly property real column: (width - 8) / 2
+        readonly property real column: (width - 24) / 2
 
-        x: 10
+        x: 16
         y: 70
-        width: parent.width - 20
+        width: parent.width - 32
         height: 118
         opacity: bids.text ? Math.min(1, panel.reveal) : 0
         scale: 0.6 + 0.4 * panel.reveal
@@ -73,18 +73,19 @@ Item {
             objectName: "Bids"
             width: figures.column
             height: 82
-            size: 64
+            size: 60
             wrapMode: Text.NoWrap
             color: panel.bidMade ? Look.green : Look.cream
         }
         Label { y: 78; width: figures.column; height: 38; size: 28; color: Look.muted; textKey: "TRICKS" }
+        Rectangle { x: figures.column + 11; y: 16; width: 2; height: 92; color: Look.line }
         Label {
             id: points
             objectName: "Points"
-            x: figures.column + 8
+            x: figures.column + 24
             width: figures.column
             height: 82
-            size: 64
+            size: 60
             wrapMode: Text.NoWrap
             color: text.startsWith("-") ? Look.coral : Look.gold
         }

@@ -24,7 +24,7 @@ Screen {
             y: 152
             width: parent.width - 32
             height: 180
-            pitch: 112
+            pitch: 104
 
             cell: Item {
                 id: cell
@@ -33,13 +33,14 @@ Screen {
                 // From the middle of the carousel, in cells.
                 readonly property real offset: x / bids.pitch - bids.position
                 readonly property real nearness: Math.max(0, 1 - Math.abs(offset))
+                // The neighbours make way for the large one in the middle.
+                readonly property real room: 20 * (1 - nearness)
 
                 width: bids.pitch
                 height: bids.height
 
                 Plate {
-                    id: chip
-                    x: (parent.width - width) / 2 + Math.max(-1, Math.min(1, cell.offset)) * (Math.abs(cell.offset) > 1 ? 24 - 10 * Math.min(2, Math.abs(cell.offset)) : 14)
+                    x: (parent.width - width) / 2 + Math.sign(cell.offset) * cell.room
                     anchors.verticalCenter: parent.verticalCenter
                     width: 148
                     height: width
@@ -58,7 +59,16 @@ Screen {
                         color: cell.selected ? Look.ink : Look.cream
                     }
                 }
-                Sparkles { objectName: "Sparkles"; anchors.centerIn: parent; visible: cell.selected; count: 8; reach: 130; fall: 20; size: 30; seconds: 0.6 }
+                Sparkles {
+                    objectName: "Sparkles"
+                    anchors.centerIn: parent
+                    visible: cell.selected
+                    count: 8
+                    reach: 150
+                    fall: 20
+                    size: 30
+                    seconds: 0.6
+                }
             }
         }
         IconButton { objectName: "Previous"; x: 24; y: 346; icon: "back" }

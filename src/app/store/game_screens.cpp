@@ -1,13 +1,28 @@
 #include "app/store/game_screens.h"
 
 #include "app/model/screen_payloads.h"
+#include "game/flow/game_store.h"
 #include "ui/messages/ui_message_helper.h"
 #include "ui/navigation/ui_manager.h"
 
 namespace spades {
 
+namespace {
+
+// The picker is swept away when a screen beneath it closes, and the game cannot go on without it.
+Routine AskUntilBidIsMade() {
+    do {
+        PushScreen(ScreenIDs::Bid, Layers::Bid);
+        if (IsScreenClosed(ScreenIDs::Bid))
+            co_return;
+        co_await WaitUntilClosed(ScreenIDs::Bid);
+    } while (GameStore::RunningGame() && GameStore::RunningGame()->IsToBid(HumanSeat));
+}
+
+} // namespace
+
 void GameScreens::ShowBidding() {
-    PushScreen(ScreenIDs::Bid, Layers::Bid);
+    _Bidding.Replace(AskUntilBidIsMade());
 }
 
 void GameScreens::ShowRoundResults() {

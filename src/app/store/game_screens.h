@@ -13,6 +13,9 @@ public:
     void ShowDisconnectNotice() override;
     Routine ShowNilNotice(int seat) override;
     Routine ShowWandInfo() override;
+
+private:
+    RoutineSlot _Bidding;
 };
 
 // Whether the screen is neither open nor waiting to be. One that failed to open is closed, so nobody waits for ever.

@@ -45,7 +45,7 @@ bool IsBidPickerOnTop() {
 bool IsBetweenRounds(const GameState& game) {
     const EGamePhase phase = game.GamePhase();
     return phase == EGamePhase::None || phase == EGamePhase::EndRound ||
-           (phase == EGamePhase::CloseRound && game.GetPlayer(LeftSeat).Hand.Cards().empty());
+           (phase == EGamePhase::CloseRound && game.GetPlayer(LeftSeat).Hand.GetSize() == 0);
 }
 
 } // namespace
@@ -160,11 +160,8 @@ void UIGameScreen::Setup() {
     _Buttons.SetRightHand(Tamsel::RightHand().Value());
     _Buttons.ShowProfile(AvatarManager::Instance().SvAvatarID());
     _Buttons.ResetDots();
-    for (UITeamPanel* panel : _Panels) {
-        panel->Rest();
-        panel->ShowName();
-        panel->HideBags();
-    }
+    for (UITeamPanel* panel : _Panels)
+        panel->Reset();
 }
 
 void UIGameScreen::Load() {
@@ -184,11 +181,8 @@ void UIGameScreen::PlayIntroAnim(EGamePhase phase) {
     _Overlay.Show();
     _RoundComplete.Dismiss();
     _Spades.Hide();
-    for (UITeamPanel* panel : _Panels) {
-        panel->Rest();
-        panel->ShowName();
-        panel->HideBags();
-    }
+    for (UITeamPanel* panel : _Panels)
+        panel->Reset();
     if (phase == EGamePhase::Start)
         return _IntroHandle.Replace(AnimIntro());
     PlayOverlayClip(kAnimGame3);

@@ -15,6 +15,7 @@ public:
     void OnPush(const std::any& data) override;
     void OnPop() override;
     void OnClose() override {}
+    void OnFocus() override { _Buttons.Self().ClearSortingOrder(); }
     void Refresh(IFluxEvent event) override;
 
 private:

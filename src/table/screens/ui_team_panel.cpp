@@ -24,9 +24,11 @@ constexpr float kPunchSeconds = 0.2f;
 UITeamPanel::UITeamPanel(int teamID, std::function<void()> updateScores)
     : _TeamID(teamID), _UpdateScores(std::move(updateScores)) {}
 
-void UITeamPanel::Rest() {
+void UITeamPanel::Reset() {
     _BidAnimHandle.Stop();
     _Anim.Play(kAnimationScoreIdle);
+    _Sandbag.Hide();
+    ShowName();
 }
 
 void UITeamPanel::ShowName() {

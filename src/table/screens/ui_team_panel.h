@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/component.h"
-#include "foundation/localization/localization_keys.h"
 #include "game/rules/game_state.h"
 
 namespace spades {
@@ -13,8 +12,8 @@ public:
     // Both panels are brought up to date together, which is what `updateScores` does.
     UITeamPanel(int teamID, std::function<void()> updateScores);
 
-    // Drops any animation under way.
-    void Rest();
+    // As before a deal: at rest, with the name and no bags.
+    void Reset();
     // Empties the figures, and shows the team's name in their place.
     void ShowName();
     void ShowWaiting();
@@ -23,9 +22,8 @@ public:
     void ShowFigures(const GameState& game);
     // Only in a game with the sandbag penalty.
     void ShowBags(const GameState& game);
-    void HideBags() { _Sandbag.Hide(); }
 
-    // Each does nothing much, or nothing at all, for the other team's seats.
+    // Only this team's seats set off an animation.
     void OnTrickCollected(const GameState& game, int winner);
     void OnNilSuccess(const GameState& game, const std::vector<int>& seats);
 

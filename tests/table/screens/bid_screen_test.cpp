@@ -1,0 +1,130 @@
+#include "app/model/screen_payloads.h"
+#include "app/records/tamsel.h"
+#include "driver/table_steps.h"
+#include "services/analytics/analytics_manager.h"
+#include "support/app_test.h"
+#include "support/telemetry.h"
+#include "ui/model/layers.h"
+#include "ui/model/navigation_events.h"
+
+namespace spades {
+namespace {
+
+using namespace TableSteps;
+using testing::HasSubstr;
+
+class BidScreenTest : public AppTest {
+protected:
+    // Brings the picker up as if the partner had already made that bid.
+    void OpenPicker(Bid partnersBid = {}) {
+        SitDown(*this);
+        WaitForPhase(*this, EGamePhase::Bid);
+        CurrentGame().EditPlayer(PartnerOf(HumanSeat)).Bid = partnersBid;
+        WaitForScreen(ScreenIDs::Bid);
+    }
+
+    void TapToTheEnd(std::string_view arrow) {
+        while (CanTap(arrow))
+            Tap(arrow);
+    }
+
+    static Bid OwnBid() { return CurrentGame().GetPlayer(HumanSeat).Bid; }
+    static int Suggested() { return CurrentGame().AIBids()->front().Amount(); }
+
+    static int CountLogged(AnalyticsEvent event) {
+        const std::string line = Format("{0} id={1}", WireName(event), CurrentGame().Seed());
+        return std::ranges::count(Telemetry::Events(), line);
+    }
+};
+
+TEST_F(BidScreenTest, ConfirmBidsWhatIsSuggestedAndOnlyOnce) {
+    OpenPicker();
+    EXPECT_EQ(Find("UIBidScreen/Strip").Children().size(), 14u);
+    EXPECT_EQ(TextOf("UIBidScreen/Strip"), "Nil");
+
+    const Vec2 confirm = Find("Confirm").Position();
+    TapAt(confirm);
+    TapAt(confirm);
+    WaitForScreen(ScreenIDs::Game);
+    EXPECT_EQ(OwnBid(), Bid(Suggested()));
+    EXPECT_EQ(CountLogged(AnalyticsEvent::BidNotAsSuggested), 0);
+}
+
+TEST_F(BidScreenTest, TheTeamNeverBidsMoreThanThirteen) {
+    OpenPicker(Bid(4));
+    EXPECT_EQ(TextOf("TeamTotal"), Format("Team bid: {0}", Suggested() + 4));
+
+    TapToTheEnd("UIBidScreen/Next");
+    EXPECT_EQ(TextOf("TeamTotal"), "Team bid: 13");
+    Tap("Confirm");
+    EXPECT_EQ(OwnBid(), Bid(9));
+    EXPECT_EQ(CountLogged(AnalyticsEvent::BidNotAsSuggested), 1);
+    EXPECT_EQ(CountLogged(AnalyticsEvent::BidGreaterThan5), 1);
+}
+
+TEST_F(BidScreenTest, ASuggestionBeyondTheLastCellSelectsTheLastCell) {
+    OpenPicker(Bid(12));
+    ASSERT_GT(Suggested(), 1);
+    EXPECT_FALSE(CanTap("UIBidScreen/Next"));
+    Tap("Confirm");
+    EXPECT_EQ(OwnBid(), Bid(1));
+}
+
+TEST_F(BidScreenTest, WithoutSuggestionsItStartsOnOneAndTheHintLeavesItThere) {
+    SitDown(*this);
+    Tamsel::BidSuggestion().Set(false);
+    WaitForScreen(ScreenIDs::Bid);
+    Tap("UIGameScreen/Hint");
+    Tap("Confirm");
+    EXPECT_EQ(OwnBid(), Bid(1));
+}
+
+TEST_F(BidScreenTest, AFirstNilIsExplainedAndMayBeTakenBack) {
+    OpenPicker();
+    Tamsel::WatchedNil().Set(false);
+    TapToTheEnd("UIBidScreen/Previous");
+    Tap("Confirm");
+    WaitForScreen(ScreenIDs::Nil);
+    EXPECT_TRUE(GameStore::Instance()->GamePaused());
+    EXPECT_EQ(TextOf("NilMinus"), Format("= -{0} points", CurrentGame().NilPoints()));
+
+    Tap("UIBidNilScreen/Cancel");
+    WaitForScreen(ScreenIDs::Bid);
+    EXPECT_FALSE(GameStore::Instance()->GamePaused());
+    EXPECT_FALSE(OwnBid().IsMade());
+
+    Tap("Confirm");
+    EXPECT_TRUE(OwnBid().IsNil());
+    EXPECT_EQ(CountLogged(AnalyticsEvent::BidNil), 1);
+}
+
+TEST_F(BidScreenTest, AcceptingTheExplanationBidsNilButOnlyForThePlayersOwn) {
+    OpenPicker();
+    for (const auto& [seat, words] : {std::pair{2, "An opponent"}, {3, "Your partner"}, {4, "An opponent"}}) {
+        Open(ScreenIDs::Nil, Layers::TablePopup, NilScreenData{seat});
+        EXPECT_THAT(TextOf("UIBidNilScreen/Message"), HasSubstr(words));
+        Tap("UIBidNilScreen/Continue");
+        WaitForScreen(ScreenIDs::Bid);
+        EXPECT_FALSE(OwnBid().IsMade());
+    }
+
+    Open(ScreenIDs::Nil, Layers::TablePopup, NilScreenData{HumanSeat});
+    Tap("UIBidNilScreen/Continue");
+    WaitForPhase(*this, EGamePhase::Play);
+    EXPECT_TRUE(OwnBid().IsNil());
+    EXPECT_EQ(ScreenStack(), "UIGameScreen");
+}
+
+TEST_F(BidScreenTest, APickerThatIsSweptAwayComesBackUnlessItsGameIsGone) {
+    OpenPicker();
+    PopScreensAbove(ScreenIDs::Game);
+    Advance(1);
+    EXPECT_TRUE(CanTap("UIBidScreen/Confirm"));
+
+    Dispatcher::Dispatch(StartNewGameEvent{EGameMode::Relaxed});
+    Advance(1);
+    EXPECT_FALSE(IsOpen(ScreenIDs::Bid));
+}
+
+} // namespace
+} // namespace spades

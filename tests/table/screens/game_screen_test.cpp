@@ -1,0 +1,176 @@
+#include "app/model/app_events.h"
+#include "app/records/tamsel.h"
+#include "driver/auto_player.h"
+#include "driver/event_tap.h"
+#include "driver/table_steps.h"
+#include "progression/goals/goals_manager.h"
+#include "progression/levels/level_manager.h"
+#include "rewards/themes/themes_manager.h"
+#include "support/app_test.h"
+#include "table/audio/audio_manager.h"
+#include "table/screens/ui_team_panel.h"
+#include "ui/model/navigation_events.h"
+
+namespace spades {
+namespace {
+
+using namespace TableSteps;
+
+constexpr double kWholeRound = 300;
+
+class GameScreenTest : public AppTest {
+protected:
+    void PlayToFirstTurn(EGameMode mode = EGameMode::Relaxed) {
+        SitDown(*this, mode);
+        TakeSuggestedBid(*this);
+        WaitForTurn(*this);
+    }
+
+    void ExpectPanelsToShowTheGame() {
+        for (const auto& [panel, team] :
+             {std::pair{"OurPanel", CurrentGame().Team1()}, {"TheirPanel", CurrentGame().Team2()}}) {
+            EXPECT_EQ(TextOf(Format("{0}/Bids", panel)), Format("{0}/{1}", team.Tricks(), team.Bids()));
+            EXPECT_EQ(TextOf(Format("{0}/Points", panel)), std::to_string(team.GetCurrentScore()));
+            EXPECT_EQ(TextOf(Format("{0}/Sandbag", panel)), std::to_string(team.Bags() + team.GameStats().Bags));
+        }
+    }
+
+    bool IsHintOnTheRight() const {
+        return Find("UIGameScreen/Hint").Position().x > Find("UIGameScreen/Profile").Position().x;
+    }
+};
+
+TEST_F(GameScreenTest, PanelsAndButtonsFollowTheRoundAndARestart) {
+    SitDown(*this);
+    WaitForPhase(*this, EGamePhase::Deal);
+    EXPECT_EQ(TextOf("TheirPanel/Message"), "Them");
+    EXPECT_FALSE(CanTap("UIGameScreen/Menu"));
+
+    WaitForBidTurn(*this);
+    EXPECT_EQ(TextOf("OurPanel/Message"), "Waiting…");
+    EXPECT_TRUE(CanTap("UIGameScreen/Menu"));
+    EXPECT_FALSE(IsShown("UIGameScreen/Wand"));
+
+    TakeSuggestedBid(*this);
+    CurrentGame().EditTeamOf(HumanSeat).SetBags(3);
+    while (CurrentGame().TurnCount() < 4)
+        PlayAnyCard(*this);
+    WaitForTurn(*this);
+    Advance(1.5);
+    ExpectPanelsToShowTheGame();
+    EXPECT_EQ(GameStore::Instance()->Team2InfoPos(), Find("TheirPanel").Position());
+
+    Restart();
+    WaitForTurn(*this);
+    Advance(1.5);
+    ASSERT_GE(CurrentGame().TurnCount(), 4);
+    ExpectPanelsToShowTheGame();
+    EXPECT_TRUE(CanTap("UIGameScreen/Wand"));
+}
+
+TEST_F(GameScreenTest, OnlyTheTrickThatMakesTheBidRings) {
+    PlayToFirstTurn();
+    const Owner listener;
+    int rings = 0;
+    AudioManager::Instance().OnEffectPlayed.Connect(listener,
+                                                    [&](std::string_view id) { rings += id == Sfx::BidOrNILReached; });
+    const int bids = CurrentGame().Team2().Bids();
+    for (const auto& [tricks, ringsSoFar] : {std::pair{bids - 1, 0}, {bids, 1}, {bids + 1, 1}}) {
+        CurrentGame().EditPlayer(LeftSeat).TricksWon = tricks;
+        Find("TheirPanel").GetComponent<UITeamPanel>()->OnTrickCollected(CurrentGame(), LeftSeat);
+        Advance(1.2);
+        EXPECT_EQ(rings, ringsSoFar);
+        ExpectPanelsToShowTheGame();
+    }
+}
+
+TEST_F(GameScreenTest, TheBannerPaysOutWaitsForAPauseAndThenLetsTheGameGoOn) {
+    SitDown(*this, EGameMode::Competitive);
+    const int diamonds = Tamsel::Diamonds().Value();
+    const int prize = Tamsel::GameEconomy()->coins_per_round;
+    AutoPlayer(*this).PlayUntil([&] { return IsShown("RoundComplete"); }, kWholeRound);
+    int completions = 0;
+    const EventTap tap([&](IFluxEvent event) { completions += event.Is<RoundAnimCompletedEvent>(); });
+    EXPECT_EQ(TextOf("RoundComplete/Prize"), Format("+{0}", prize));
+    EXPECT_FALSE(CanTap("UIGameScreen/Menu"));
+
+    Dispatcher::Dispatch(PauseGameEvent{true});
+    Advance(10);
+    EXPECT_EQ(TextOf("RoundComplete/Balance"), std::to_string(diamonds));
+
+    Dispatcher::Dispatch(PauseGameEvent{false});
+    WaitUntil("the new balance", [&] { return TextOf("RoundComplete/Balance") == std::to_string(diamonds + prize); });
+    EXPECT_EQ(completions, 0);
+    Advance(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(IsShown("RoundComplete"));
+}
+
+TEST_F(GameScreenTest, ADoubleTapOnTheWandSpendsOne) {
+    PlayToFirstTurn();
+    const int wands = Tamsel::MagicWands().Value();
+    const Vec2 wand = Find("UIGameScreen/Wand").Position();
+    TapAt(wand);
+    TapAt(wand);
+    EXPECT_TRUE(CurrentGame().MagicWandInUse());
+    EXPECT_EQ(TextOf("UIGameScreen/Wand/Count"), std::to_string(wands - 1));
+}
+
+TEST_F(GameScreenTest, AnOnlineGameHasNoWand) {
+    PlayToFirstTurn(EGameMode::Multiplayer);
+    EXPECT_FALSE(IsShown("UIGameScreen/Wand"));
+}
+
+TEST_F(GameScreenTest, EachButtonOpensItsScreen) {
+    PlayToFirstTurn(EGameMode::Competitive);
+    Tap("UIGameScreen/Leagues");
+    WaitForScreen(ScreenIDs::GenericMessage);
+    Tap("UIGenericMessage/Accept");
+    LevelManager::Instance().Debug_SetLevel(4);
+    Tamsel::MagicWands().Set(0);
+
+    // With the app store out of the way the requests are heard, but open nothing.
+    WaitForScreen(ScreenIDs::Game);
+    Dispatcher::UnregisterStore(Dispatcher::GetStore(StoreIDs::Spades));
+    std::string pushed;
+    const EventTap tap([&](IFluxEvent event) {
+        if (const auto* push = event.As<PushScreenEvent>())
+            pushed = Format("{0} {1}", push->ScreenID, push->Layer);
+    });
+    for (const auto& [button, screen] : {std::pair{"Profile", "UIProfileScreen 1500"},
+                                         {"Score", "UIGameScoreScreen 240"},
+                                         {"Menu", "UIMainMenuScreen 210"},
+                                         {"Settings", "UISettingsScreen 240"},
+                                         {"Themes", "UIThemesScreen 260"},
+                                         {"Goals", "UIGoalsScreen 240"},
+                                         {"Leagues", "UILeaguesScreen 1100"},
+                                         {"Wand", "UINoMagicWandsScreen 253"}}) {
+        Tap(Format("UIGameScreen/{0}", button));
+        Advance(0.3);
+        EXPECT_EQ(pushed, screen);
+    }
+}
+
+TEST_F(GameScreenTest, ItFollowsTheHandTheThemeAndTheGoals) {
+    PlayToFirstTurn();
+    for (const bool rightHand : {false, false, true, false}) {
+        Dispatcher::Dispatch(ChangeConfigSettingEvent{ESetting::RightHand, rightHand});
+        Advance(0.1);
+        EXPECT_EQ(IsHintOnTheRight(), rightHand);
+    }
+    Dispatcher::Dispatch(StartNewGameEvent{EGameMode::Relaxed});
+    WaitForPhase(*this, EGamePhase::Bid);
+    EXPECT_FALSE(IsHintOnTheRight());
+
+    ThemesManager::Instance().UnlockTheme("BG03");
+    Dispatcher::Dispatch(ThemeSelectedEvent{EThemeCategory::BG, "BG03"});
+    EXPECT_EQ(Image(Find("UIGameScreen/Felt")).GetSprite(), "themes/tables/BG03");
+
+    EXPECT_FALSE(IsShown("UIGameScreen/Goals/Dot"));
+    GoalsManager::Instance().Debug_SetGoalCompleted(0);
+    Advance(0.3);
+    EXPECT_TRUE(IsShown("UIGameScreen/Goals/Dot"));
+}
+
+} // namespace
+} // namespace spades
