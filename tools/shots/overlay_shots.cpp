@@ -1,9 +1,9 @@
 #include "app/model/screen_payloads.h"
 #include "app/records/tamsel.h"
-#include "progression/levels/level_manager.h"
-#include "progression/weekly/weekly_boss_manager.h"
 #include "driver/auto_player.h"
 #include "driver/table_steps.h"
+#include "progression/levels/level_manager.h"
+#include "progression/weekly/weekly_boss_manager.h"
 #include "shots/shot.h"
 #include "ui/model/layers.h"
 

@@ -24,7 +24,7 @@ Screen {
             y: 152
             width: parent.width - 32
             height: 180
-            pitch: 104
+            pitch: 107
 
             cell: Item {
                 id: cell

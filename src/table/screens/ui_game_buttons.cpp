@@ -136,8 +136,9 @@ void UIGameButtons::UpdateWandCounter() {
 Routine UIGameButtons::HandleMagicWandButtonState() {
     for (const Game* game; (game = GameStore::RunningGame()) && game->GamePhase() != EGamePhase::EndRound;) {
         const EGamePhase phase = game->GamePhase();
-        _MagicWandButton.SetActive((phase == EGamePhase::Play || phase == EGamePhase::CollectingTrick || phase == EGamePhase::MagicWand) &&
-                                   game->GameMode() != EGameMode::Multiplayer);
+        _MagicWandButton.SetActive(
+            (phase == EGamePhase::Play || phase == EGamePhase::CollectingTrick || phase == EGamePhase::MagicWand) &&
+            game->GameMode() != EGameMode::Multiplayer);
         _MagicWandButton.SetInteractable(game->CanUseMagicWand() && game->CurrentPlayerId() == HumanSeat);
         co_await Wait(kWandPollSeconds);
     }

@@ -222,7 +222,7 @@ void UIGameScreen::UpdateCurrentScore() {
 
 void UIGameScreen::ShowRoundComplete() {
     _Overlay.Hide();
-    _RoundComplete.Open();
+    _RoundComplete.Open(Layer());
     _Buttons.UpdateGoalDot();
     for (UITeamPanel* panel : _Panels)
         panel->Clear();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/component.h"
+#include "ui/widgets/currency_bars.h"
 
 namespace spades {
 
 // Ends a round on the table: shows the diamonds it earned going into the balance, and then tells the game to go on.
 class UIRoundCompleteBanner : public Component {
 public:
-    void Open();
+    void Open(int screenLayer);
     // Without telling the game.
     void Dismiss();
 
@@ -16,6 +16,8 @@ private:
 
     Animator _Animator = Self();
     Label _RoundCoinsWonTxt = Part("Prize/Value");
+    Node _CoinSource = Part("Prize/Picture");
+    UIDiamondsBarRenderer& _DiamondRenderer = Part("Diamonds").Add<UIDiamondsBarRenderer>();
     RoutineSlot _Showing;
 };
 

@@ -1,10 +1,10 @@
 #include "table/screens/ui_team_panel.h"
 
-#include "engine/tweens.h"
 #include "foundation/flux/dispatcher.h"
 #include "foundation/localization/localization.h"
 #include "game/model/game_events.h"
 #include "table/audio/audio_manager.h"
+#include "ui/widgets/text_effects.h"
 
 namespace spades {
 namespace {
@@ -16,8 +16,6 @@ constexpr const char* kAnimationScoreIdle = "Ani_Idle";
 // The trick's cards take this long to arrive.
 constexpr double kTrickFlight = 1;
 constexpr double kBeforeNewFigures = 0.025;
-constexpr Vec2 kPunch{1.2f, 1.2f};
-constexpr float kPunchSeconds = 0.2f;
 
 } // namespace
 
@@ -73,7 +71,7 @@ void UITeamPanel::OnTrickCollected(const GameState& game, int winner) {
 void UITeamPanel::OnNilSuccess(const GameState& game, const std::vector<int>& seats) {
     _ScoreTxt.SetText(LastRoundScore(game));
     if (std::ranges::find(seats, _TeamID, TeamIdOf) != seats.end())
-        Play(PunchScale(_ScoreTxt, kPunch, kPunchSeconds));
+        DoPunch(_ScoreTxt);
 }
 
 void UITeamPanel::ReportPosition() const {

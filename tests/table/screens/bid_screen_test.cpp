@@ -1,7 +1,7 @@
+#include "app/model/app_events.h"
 #include "app/model/screen_payloads.h"
 #include "app/records/tamsel.h"
 #include "driver/table_steps.h"
-#include "services/analytics/analytics_manager.h"
 #include "support/app_test.h"
 #include "support/telemetry.h"
 #include "ui/model/layers.h"
@@ -31,8 +31,8 @@ protected:
     static Bid OwnBid() { return CurrentGame().GetPlayer(HumanSeat).Bid; }
     static int Suggested() { return CurrentGame().AIBids()->front().Amount(); }
 
-    static int CountLogged(AnalyticsEvent event) {
-        const std::string line = Format("{0} id={1}", WireName(event), CurrentGame().Seed());
+    static int CountLogged(std::string_view event) {
+        const std::string line = Format("{0} id={1}", event, CurrentGame().Seed());
         return std::ranges::count(Telemetry::Events(), line);
     }
 };
@@ -47,7 +47,7 @@ TEST_F(BidScreenTest, ConfirmBidsWhatIsSuggestedAndOnlyOnce) {
     TapAt(confirm);
     WaitForScreen(ScreenIDs::Game);
     EXPECT_EQ(OwnBid(), Bid(Suggested()));
-    EXPECT_EQ(CountLogged(AnalyticsEvent::BidNotAsSuggested), 0);
+    EXPECT_EQ(CountLogged("bid_not_as_suggested"), 0);
 }
 
 TEST_F(BidScreenTest, TheTeamNeverBidsMoreThanThirteen) {
@@ -58,8 +58,8 @@ TEST_F(BidScreenTest, TheTeamNeverBidsMoreThanThirteen) {
     EXPECT_EQ(TextOf("TeamTotal"), "Team bid: 13");
     Tap("Confirm");
     EXPECT_EQ(OwnBid(), Bid(9));
-    EXPECT_EQ(CountLogged(AnalyticsEvent::BidNotAsSuggested), 1);
-    EXPECT_EQ(CountLogged(AnalyticsEvent::BidGreaterThan5), 1);
+    EXPECT_EQ(CountLogged("bid_not_as_suggested"), 1);
+    EXPECT_EQ(CountLogged("bid_greater_than_5"), 1);
 }
 
 TEST_F(BidScreenTest, ASuggestionBeyondTheLastCellSelectsTheLastCell) {
@@ -95,7 +95,7 @@ TEST_F(BidScreenTest, AFirstNilIsExplainedAndMayBeTakenBack) {
 
     Tap("Confirm");
     EXPECT_TRUE(OwnBid().IsNil());
-    EXPECT_EQ(CountLogged(AnalyticsEvent::BidNil), 1);
+    EXPECT_EQ(CountLogged("bid_nil"), 1);
 }
 
 TEST_F(BidScreenTest, AcceptingTheExplanationBidsNilButOnlyForThePlayersOwn) {
