@@ -9,7 +9,7 @@
 #include "support/app_test.h"
 #include "table/audio/audio_manager.h"
 #include "table/screens/ui_team_panel.h"
-#include "ui/model/navigation_events.h"
+#include "ui/navigation/ui_manager.h"
 
 namespace spades {
 namespace {
@@ -34,6 +34,8 @@ protected:
             EXPECT_EQ(TextOf(Format("{0}/Sandbag", panel)), std::to_string(team.Bags() + team.GameStats().Bags));
         }
     }
+
+    static void KeepScreensFromOpening() { UIManager::Instance().StopObserving(); }
 
     bool IsHintOnTheRight() const {
         return Find("UIGameScreen/Hint").Position().x > Find("UIGameScreen/Profile").Position().x;
@@ -61,6 +63,9 @@ TEST_F(GameScreenTest, PanelsAndButtonsFollowTheRoundAndARestart) {
     EXPECT_EQ(GameStore::Instance()->Team2InfoPos(), Find("TheirPanel").Position());
 
     Restart();
+    WaitUntil("the table", [&] { return IsOpen(ScreenIDs::Game); });
+    // The second session brings a gift, which would cover the table.
+    KeepScreensFromOpening();
     WaitForTurn(*this);
     Advance(1.5);
     ASSERT_GE(CurrentGame().TurnCount(), 4);
@@ -89,6 +94,7 @@ TEST_F(GameScreenTest, TheBannerPaysOutWaitsForAPauseAndThenLetsTheGameGoOn) {
     const int diamonds = Tamsel::Diamonds().Value();
     const int prize = Tamsel::GameEconomy()->coins_per_round;
     AutoPlayer(*this).PlayUntil([&] { return IsShown("RoundComplete"); }, kWholeRound);
+    KeepScreensFromOpening();
     int completions = 0;
     const EventTap tap([&](IFluxEvent event) { completions += event.Is<RoundAnimCompletedEvent>(); });
     EXPECT_EQ(TextOf("RoundComplete/Prize"), Format("+{0}", prize));
@@ -129,9 +135,8 @@ TEST_F(GameScreenTest, EachButtonOpensItsScreen) {
     LevelManager::Instance().Debug_SetLevel(4);
     Tamsel::MagicWands().Set(0);
 
-    // With the app store out of the way the requests are heard, but open nothing.
     WaitForScreen(ScreenIDs::Game);
-    Dispatcher::UnregisterStore(Dispatcher::GetStore(StoreIDs::Spades));
+    KeepScreensFromOpening();
     std::string pushed;
     const EventTap tap([&](IFluxEvent event) {
         if (const auto* push = event.As<PushScreenEvent>())
@@ -158,7 +163,7 @@ TEST_F(GameScreenTest, ItFollowsTheHandTheThemeAndTheGoals) {
         Advance(0.1);
         EXPECT_EQ(IsHintOnTheRight(), rightHand);
     }
-    Dispatcher::Dispatch(StartNewGameEvent{EGameMode::Relaxed});
+    Dispatcher::Dispatch(StartNewGameEvent{EGameMode::Relaxed, EGameOrigin::ColdStart});
     WaitForPhase(*this, EGamePhase::Bid);
     EXPECT_FALSE(IsHintOnTheRight());
 
