@@ -4,6 +4,7 @@
 #include "driver/event_tap.h"
 #include "driver/table_steps.h"
 #include "progression/goals/goals_manager.h"
+#include "progression/goals/model/goal_events.h"
 #include "progression/levels/level_manager.h"
 #include "rewards/themes/themes_manager.h"
 #include "support/app_test.h"
@@ -173,7 +174,7 @@ TEST_F(GameScreenTest, ItFollowsTheHandTheThemeAndTheGoals) {
 
     EXPECT_FALSE(IsShown("UIGameScreen/Goals/Dot"));
     GoalsManager::Instance().Debug_SetGoalCompleted(0);
-    Advance(0.3);
+    Dispatcher::Dispatch(GoalsUpdatedEvent{});
     EXPECT_TRUE(IsShown("UIGameScreen/Goals/Dot"));
 }
 
