@@ -42,6 +42,7 @@ Screen {
     }
     Panel {
         id: panel
+        objectName: "Panel"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 120 + TableLayout.spare / 3 }
         width: 940
         height: 680
@@ -82,13 +83,11 @@ Screen {
         autoPlay: true
         Track { target: fan; property: "step"; times: [0, 0.5]; values: [0, 14]; ease: "OutBack" }
         Track { target: panel; property: "scale"; times: [0, 0.3]; values: [0.85, 1]; ease: "OutBack" }
-        Track { target: panel; property: "opacity"; times: [0, 0.2]; values: [0, 1] }
         Track { target: poster; property: "opacity"; times: [0, 0.2]; values: [0, 1] }
     }
     Clip {
         name: "Close"
         Track { target: fan; property: "step"; times: [0, 0.3]; values: [14, 0]; ease: "InBack" }
-        Track { target: panel; property: "opacity"; times: [0, 0.2]; values: [1, 0] }
         Track { target: poster; property: "opacity"; times: [0.2, 0.45]; values: [1, 0] }
     }
 }

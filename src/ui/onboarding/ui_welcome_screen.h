@@ -10,11 +10,17 @@ class UIWelcomeScreen final : public AUIPopup {
 public:
     UIWelcomeScreen();
 
+    // Its buttons would show beneath a carousel's, so they fade while one is open.
+    void OnFocus() override { FadePanel(1); }
+    void OnFocusLost() override { FadePanel(0); }
+
 private:
     void Fill(const std::any& data) override;
     void StartGame();
+    void FadePanel(float alpha);
 
     Image _Background = Part("Background");
+    Node _Panel = Part("Panel");
 };
 
 } // namespace spades
