@@ -21,5 +21,12 @@ Popup {
         Button { objectName: "Continue"; anchors.horizontalCenter: parent.horizontalCenter; y: 18; textKey: "CONTINUE" }
         IconButton { objectName: "DebugButton"; x: parent.width - width; y: 24; icon: "edit" }
     }
+    XpBar {
+        objectName: "XpBar"
+        parent: screen
+        x: (screen.width - width) / 2
+        // Just above the ribbon.
+        y: Math.max(20, (screen.room - screen.panelHeight) / 2 - height + 16)
+    }
     GoalPicker { objectName: "DebugPanel"; parent: screen }
 }

@@ -69,6 +69,16 @@ TEST_F(GoalsScreenTest, AVisitCutShortLosesNothingAndPaysNothingTwice) {
     EXPECT_EQ(EarnedXP(), 110);
 }
 
+TEST_F(GoalsScreenTest, AfterAGameItAnnouncesANewLevelAndLeadsOnToTheMenu) {
+    LevelManager::Instance().AddXP(LevelManager::Instance().XpToNextLvl() - 1);
+    Goals().Debug_SetGoalCompleted(0);
+    Open(ScreenIDs::Goals, Layers::TablePopup, true);
+    WaitForScreen(ScreenIDs::LevelUp);
+    PopScreen(ScreenIDs::LevelUp);
+    Leave();
+    EXPECT_TRUE(IsOnTop(ScreenIDs::Menu));
+}
+
 TEST_F(GoalsScreenTest, TheDevelopersPickerReplacesAGoal) {
     OpenAndCollect();
     EXPECT_FALSE(IsShown("DebugButton"));

@@ -17,6 +17,7 @@ namespace {
 constexpr double kPauseBeforeCollecting = 0.5;
 constexpr double kPauseBeforeBonusStep = 0.3;
 constexpr double kPauseBeforeLevelUp = 1.25;
+constexpr int kStarsAboveScreen = 30;
 
 GoalsManager& Goals() {
     return GoalsManager::Instance();
@@ -81,6 +82,8 @@ void UIGoalsScreen::ShowGoals() {
     }
     _BonusAmount.SetText(Tamsel::GameSetup()->xp_bonus);
     _BonusAnimation.Play(Goals().CollectedBonus() ? "Ani_ProgBarBonusReached" : "Ani_ProgBarBonusNotReached");
+    _XpBarRenderer.ShowXP();
+    _XpBarRenderer.Self().SetActive(Goals().GetUncollectedGoalsCount() > 0);
 }
 
 void UIGoalsScreen::ShowTimer(bool shown) {
@@ -125,8 +128,10 @@ Routine UIGoalsScreen::CollectWhatIsDue() {
 }
 
 Routine UIGoalsScreen::CollectGoal(UIGoalElement* row) {
+    FlyStars(Tamsel::GameSetup()->xp_goal, row->StarSource());
     row->PlayAnimationActivating();
     Goals().CollectGoal(row->Goal()->Id());
+    co_await WaitWhile([this] { return _XpBarRenderer.IsAnimating(); });
 
     const ClipPlayer step = _StepAnimations.at(_CollectedSteps++);
     PlaySound(Sfx::PopupOpen);
@@ -135,12 +140,20 @@ Routine UIGoalsScreen::CollectGoal(UIGoalElement* row) {
 }
 
 Routine UIGoalsScreen::CollectBonus() {
+    // It is still hidden when an earlier visit was cut short between the last goal and the bonus.
+    _XpBarRenderer.Self().Show();
+    FlyStars(Tamsel::GameSetup()->xp_bonus, _StartSrc);
     Goals().CollectBonus();
+    co_await WaitWhile([this] { return _XpBarRenderer.IsAnimating(); });
 
     co_await Wait(kPauseBeforeBonusStep);
     co_await Wait(_BonusAnimation.Play("Ani_ProgBarBonusTransition"));
     co_await Wait(_BonusAnimation.Play("Ani_ProgBarBonusReached"));
     ShowTimer(true);
+}
+
+void UIGoalsScreen::FlyStars(int xp, const Node& source) {
+    _XpBarRenderer.PlayXPAnimation(xp, source, Layer() + kStarsAboveScreen);
 }
 
 } // namespace spades

@@ -2,6 +2,7 @@
 
 #include "progression/goals/widgets/ui_goal_element.h"
 #include "progression/goals/widgets/ui_goals_test_handler.h"
+#include "progression/levels/widgets/ui_xp_bar_renderer.h"
 #include "ui/navigation/aui_screen.h"
 
 namespace spades {
@@ -27,6 +28,7 @@ private:
     Routine CollectWhatIsDue();
     Routine CollectGoal(UIGoalElement* row);
     Routine CollectBonus();
+    void FlyStars(int xp, const Node& source);
 
     std::vector<UIGoalElement*> _GoalElements;
     Node _Steps = Part("Steps");
@@ -36,6 +38,7 @@ private:
     Node _StartSrc = Part("BonusSource");
     ClipPlayer _TimerAnimation = Part("Timer");
     Label _TimerInfoTxt = Part("TimeLeft");
+    UIXPBarRenderer& _XpBarRenderer = Part("XpBar").Add<UIXPBarRenderer>();
     std::array<Button, 3> _Buttons{Part("Close"), Bind("Info", &UIGoalsScreen::OpenInfo),
                                    Bind("Continue", &UIGoalsScreen::OnClose)};
     UIGoalsTestHandler& _DebugPanel = Part("DebugPanel").Add<UIGoalsTestHandler>();
