@@ -23,6 +23,10 @@ void RecyclingList::JumpTo(int index) {
     ScrollTo((index / _Lanes + 0.5f) * _Pitch - Along(Self().Size()) / 2);
 }
 
+void RecyclingList::JumpTo(int index, float viewOffset) {
+    ScrollTo(index / _Lanes * _Pitch - Along(Self().Size()) * viewOffset);
+}
+
 Node RecyclingList::CellOf(int index) const {
     const auto found = _Shown.find(index);
     return found == _Shown.end() ? Node() : found->second;

@@ -27,6 +27,8 @@ public:
     void Refresh();
     // Brings the entry to the middle at once, as near as the ends allow.
     void JumpTo(int index);
+    // The same, so that its cell begins that share of the way into the view.
+    void JumpTo(int index, float viewOffset);
 
     int Count() const { return _Count; }
     // Empty while that entry is out of view.

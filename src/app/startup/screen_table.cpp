@@ -5,6 +5,8 @@
 #include "progression/levels/screens/ui_level_up_screen.h"
 #include "progression/weekly/screens/ui_badges_screen.h"
 #include "progression/weekly/screens/ui_weekly_screens.h"
+#include "rewards/avatars/screens/ui_avatar_selection_screen.h"
+#include "rewards/themes/screens/ui_themes_screen.h"
 #include "table/screens/results/ui_end_score_screen.h"
 #include "table/screens/results/ui_outcome_screens.h"
 #include "table/screens/results/ui_pausing_popups.h"
@@ -50,6 +52,9 @@ void RegisterScreens() {
     screens.Add<UIGameScoreScreen>(ScreenIDs::ScoreScreen);
     screens.Add<UIGameDisconnectScreen>(ScreenIDs::GameDisconnectScreen);
     screens.Add<UILevelUpScreen>(ScreenIDs::LevelUp);
+
+    screens.Add<UIThemesScreen>(ScreenIDs::Themes);
+    screens.Add<UIAvatarSelectionScreen>(ScreenIDs::AvatarSelectionScreen);
 
     screens.Add<UIGoalsScreen>(ScreenIDs::Goals);
     screens.Add<UIDailyGoalsInfoScreen>(ScreenIDs::GoalsInfo);

@@ -2,6 +2,7 @@
 
 #include "app/records/tamsel.h"
 #include "app/store/spades_store.h"
+#include "base/log.h"
 #include "base/saturating.h"
 #include "foundation/assets/asset_bundle_manager.h"
 #include "game/flow/game.h"
@@ -94,6 +95,8 @@ void SpadesStore::ChooseTheme(const ThemeSelectedEvent& choice) {
         return SelectTheme(choice.Category, choice.ID, choice.FromOffer && !isFree);
     if (isFree)
         return;
+    if (!ThemesManager::Instance().HasAsset(choice.ID))
+        return Log::Warning(Format("The theme {0} is not for sale: its pictures are missing", choice.ID));
     if (!CanAfford(choice.Cost))
         return OfferStore(ScreenIDs::Themes);
     UIMessageHelper::ShowBuyThemeConfirmation(choice.Cost, Guard([this, choice] { BuyTheme(choice); }),

@@ -49,6 +49,14 @@ std::optional<EThemeCategory> ThemesManager::GetThemeCategory(std::string_view i
     return theme ? std::optional(theme->Category) : std::nullopt;
 }
 
+bool ThemesManager::HasAsset(std::string_view id) const {
+    const std::optional<EThemeCategory> category = GetThemeCategory(id);
+    return (category == EThemeCategory::BG && BGTheme::Load(id)) ||
+           (category == EThemeCategory::Front && FrontCardTheme::Load(id)) ||
+           (category == EThemeCategory::Back && BackCardTheme::Load(id)) ||
+           (category == EThemeCategory::AvatarBG && AvatarBGTheme::Load(id));
+}
+
 bool ThemesManager::IsThemeAvailable(std::string_view id) const {
     const Theme* theme = GetTheme(id);
     return theme && theme->IsAvailable;

@@ -28,6 +28,10 @@ public:
 
     const Theme* GetTheme(std::string_view id) const { return _DB.GetTheme(id); }
     std::optional<EThemeCategory> GetThemeCategory(std::string_view id) const;
+    // Whether the catalogue knows it and its pictures are in the bundle.
+    bool HasAsset(std::string_view id) const;
+    // Empty for a theme without its pictures.
+    Sprite GetThumbnail(std::string_view id) const { return HasAsset(id) ? GetTheme(id)->Thumbnail : Sprite(); }
     bool HasTheme(std::string_view id) const { return _Data.HasTheme(id); }
     bool IsThemeAvailable(std::string_view id) const;
     bool IsThemeUnlocked(std::string_view id) const { return _Data.IsThemeUnlocked(id); }

@@ -1,0 +1,16 @@
+import QtQuick
+import Kit
+
+// A heading over a list that scrolls sideways.
+Item {
+    property alias titleKey: title.textKey
+    property alias listName: list.objectName
+    property alias cell: list.cell
+    property alias cellSize: list.cellSize
+    property alias lanes: list.lanes
+
+    width: parent.width
+
+    Label { id: title; x: 8; width: parent.width - 16; height: 72; align: "start"; color: Look.gold }
+    RecyclingList { id: list; anchors { fill: parent; topMargin: title.height } horizontal: true }
+}
