@@ -54,6 +54,7 @@ Item {
         objectName: "Message"
         anchors { fill: parent; margins: 16; topMargin: panel.headed ? 68 : 16 }
         size: panel.headed ? Look.bodyType : 76
+        wrapMode: Text.NoWrap
         color: panel.headed ? Look.muted : panel.accent
     }
     Item {

@@ -72,7 +72,15 @@ Screen {
             }
         }
         IconButton { objectName: "Previous"; x: 24; y: 346; icon: "back" }
-        Label { objectName: "TeamTotal"; x: 146; y: 346; width: parent.width - 2 * x; height: 110; color: Look.gold }
+        Label {
+            objectName: "TeamTotal"
+            x: 146
+            y: 346
+            width: parent.width - 2 * x
+            height: 110
+            wrapMode: Text.NoWrap
+            color: Look.gold
+        }
         IconButton { objectName: "Next"; x: parent.width - width - 24; y: 346; icon: "next" }
         Button { objectName: "Confirm"; x: 24; y: 482; width: parent.width - 48; textKey: "PLACE_BID" }
     }

@@ -50,4 +50,14 @@ void UIBidNilScreen::Accept() {
     Dispatcher::Dispatch(BidAnnouncedEvent{HumanSeat, Bid(0)});
 }
 
+void UINilScreen::OnPush(const std::any& data) {
+    AUIScreen::OnPush(data);
+    PushFinished();
+}
+
+void UINilScreen::OnPop() {
+    AUIScreen::OnPop();
+    After(PopDelay, [this] { PopFinished(); });
+}
+
 } // namespace spades

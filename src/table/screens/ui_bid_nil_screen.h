@@ -21,4 +21,11 @@ private:
     NilScreenData _ScreenData;
 };
 
+// A nil popup without an explanation, sounds or a pause. It has no screen id, and nothing opens it at present.
+class UINilScreen : public AUIScreen {
+public:
+    void OnPush(const std::any& data) override;
+    void OnPop() override;
+};
+
 } // namespace spades
