@@ -16,6 +16,13 @@
 #include "table/screens/ui_game_screen.h"
 #include "ui/dialogs/ui_message_screen.h"
 #include "ui/menus/ui_main_menu_screen.h"
+#include "ui/menus/profile/ui_profile_screen.h"
+#include "ui/menus/profile/ui_statistics_screen.h"
+#include "ui/menus/profile/ui_user_name_screen.h"
+#include "ui/menus/settings/ui_developer_gate.h"
+#include "ui/menus/settings/ui_language_screen.h"
+#include "ui/menus/settings/ui_rate_screen.h"
+#include "ui/menus/settings/ui_settings_screen.h"
 #include "ui/navigation/screen_classes.h"
 #include "ui/onboarding/ui_carousel_screens.h"
 #include "ui/onboarding/ui_welcome_screen.h"
@@ -55,6 +62,13 @@ void RegisterScreens() {
 
     screens.Add<UIThemesScreen>(ScreenIDs::Themes);
     screens.Add<UIAvatarSelectionScreen>(ScreenIDs::AvatarSelectionScreen);
+    screens.Add<UIProfileScreen>(ScreenIDs::ProfileScreen);
+    screens.Add<UIStatisticsScreen>(ScreenIDs::Statistics);
+    screens.Add<UIUserNameScreen>(ScreenIDs::UserName);
+    screens.Add<UIDeveloperGate>(ScreenIDs::DeveloperGate);
+    screens.Add<UILanguageScreen>(ScreenIDs::Language);
+    screens.Add<UIRateScreen>(ScreenIDs::RateUs);
+    screens.Add<UISettingsScreen>(ScreenIDs::Settings);
 
     screens.Add<UIGoalsScreen>(ScreenIDs::Goals);
     screens.Add<UIDailyGoalsInfoScreen>(ScreenIDs::GoalsInfo);

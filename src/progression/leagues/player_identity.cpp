@@ -12,23 +12,12 @@
 namespace spades {
 namespace {
 
-constexpr char32_t kZeroWidthSpace = 0x200B;
-
 template <class T>
 void Store(BaseAppRecord<T>& record, const T& value, bool force = false) {
     if (!force && record.Value() == value)
         return;
     record.Set(value);
     Dispatcher::Dispatch(UserInfoChangedEvent{});
-}
-
-std::string Cleaned(std::string_view name) {
-    std::u32string characters = DecodeUtf8(name);
-    std::erase_if(characters, [](char32_t c) { return IsControl(c) || c == kZeroWidthSpace; });
-    while (!characters.empty() && IsWhiteSpace(characters.back()))
-        characters.pop_back();
-    characters.erase(characters.begin(), std::ranges::find_if_not(characters, IsWhiteSpace));
-    return EncodeUtf8(characters);
 }
 
 } // namespace
@@ -100,7 +89,7 @@ void PlayerIdentity::SetRandomUserName() {
 void PlayerIdentity::SetUserChosenUserName(const std::string& userName) {
     if (userName.empty() || userName == Tamsel::UserName().Value())
         return;
-    ClaimNickname(Cleaned(userName), [](const VerifyNameResponse& verdict) {
+    ClaimNickname(CleanUserName(userName), [](const VerifyNameResponse& verdict) {
         if (verdict.exists)
             UIMessageHelper::ShowUserNameUnavailableMessage(Layers::UserName);
         else

@@ -8,6 +8,8 @@
 namespace spades {
 namespace {
 
+constexpr char32_t kZeroWidthSpace = 0x200B;
+
 std::vector<std::string> WordsOf(const std::string& assetName) {
     std::string text = AssetBundleManager::Instance().LoadText(DataConstants::GameBundle, assetName);
     std::ranges::replace_if(
@@ -22,6 +24,15 @@ const std::string& PickOne(const std::vector<std::string>& words, SeededRandom& 
 }
 
 } // namespace
+
+std::string CleanUserName(std::string_view name) {
+    std::u32string characters = DecodeUtf8(name);
+    std::erase_if(characters, [](char32_t c) { return IsControl(c) || c == kZeroWidthSpace; });
+    while (!characters.empty() && IsWhiteSpace(characters.back()))
+        characters.pop_back();
+    characters.erase(characters.begin(), std::ranges::find_if_not(characters, IsWhiteSpace));
+    return EncodeUtf8(characters);
+}
 
 std::optional<UserNamesDB> UserNamesDB::Load() {
     auto names = TryLoadData<UserNamesDB>(DataConstants::GameBundle, "UserNamesDB");
@@ -43,7 +54,7 @@ std::string UserNamesDB::GetRandomName() const {
 }
 
 UserNameFilterDB UserNameFilterDB::Load() {
-    return LoadData<UserNameFilterDB>(DataConstants::GameBundle, "UserNameFilterDB");
+    return TryLoadData<UserNameFilterDB>(DataConstants::GameBundle, "UserNameFilterDB").value_or(UserNameFilterDB{});
 }
 
 bool UserNameFilterDB::IsNameValid(std::string_view userName) const {

@@ -4,6 +4,9 @@
 
 namespace spades {
 
+// Without control characters, zero-width spaces and white space at either end.
+std::string CleanUserName(std::string_view name);
+
 // The asset "UserNamesDB": the words from which a new player's name is made. It names two text assets that hold them.
 struct UserNamesDB {
     // Nothing when the asset is missing.
@@ -25,6 +28,7 @@ private:
 // The asset "UserNameFilterDB". A word counts wherever it stands in a name, so the list leaves out short words that
 // hide in harmless ones.
 struct UserNameFilterDB {
+    // Without the asset it objects to nothing.
     static UserNameFilterDB Load();
 
     bool IsNameValid(std::string_view userName) const;

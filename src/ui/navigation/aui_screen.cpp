@@ -61,21 +61,23 @@ Routine AUIScreen::BlockInputWhileOpening() {
     Self().SetInputEnabled(true);
 }
 
-AUIPopup::AUIPopup() {
+AUIPopup::AUIPopup(PopupSounds sounds) : _Sounds(sounds) {
     Button(Self().Find("Close")).OnClick(*this, [this] { OnClose(); });
 }
 
 void AUIPopup::OnPush(const std::any& data) {
     AUIScreen::OnPush(data);
     Fill(data);
-    Scene().OnSound.Raise(kOpenSound);
+    if (_Sounds == PopupSounds::OpenAndClose)
+        Scene().OnSound.Raise(kOpenSound);
     PushFinished();
 }
 
 void AUIPopup::OnPop() {
     AUIScreen::OnPop();
     _Animator.SetTrigger("Close");
-    Scene().OnSound.Raise(kCloseSound);
+    if (_Sounds != PopupSounds::None)
+        Scene().OnSound.Raise(kCloseSound);
     After(PopDelay, [this] { PopFinished(); });
 }
 

@@ -57,11 +57,13 @@ private:
     RoutineSlot _InputBlock;
 };
 
+enum class PopupSounds { OpenAndClose, CloseOnly, None };
+
 // A screen that opens and closes in the standard way, with the popup sounds and its template's clip "Close". A part
 // named "Close" is bound to OnClose. Most screens only override Fill.
 class AUIPopup : public AUIScreen {
 public:
-    AUIPopup();
+    explicit AUIPopup(PopupSounds sounds = PopupSounds::OpenAndClose);
 
     void OnPush(const std::any& data) override;
     void OnPop() override;
@@ -71,6 +73,9 @@ protected:
     virtual void Fill(const std::any& /*data*/) {}
 
     Animator _Animator = Self();
+
+private:
+    const PopupSounds _Sounds;
 };
 
 } // namespace spades
