@@ -63,7 +63,7 @@ bool Covers(const QQuickItem* item, QPointF scenePoint) {
 
 bool Reacts(QQuickItem* item) {
     auto* touch = qobject_cast<TouchItem*>(item);
-    return touch ? touch->Reacts() : item->inherits("QQuickTextInput");
+    return touch ? touch->Reacts() : (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
 }
 
 std::optional<Vec2> TapPointAmong(QQuickItem* control, const QList<QQuickItem*>& inputs) {

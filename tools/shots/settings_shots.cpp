@@ -10,6 +10,8 @@ namespace {
 
 void OpenOverTable(Driver& app, ScreenID id, int layer) {
     TableSteps::SitDown(app);
+    TableSteps::TakeSuggestedBid(app);
+    TableSteps::WaitForTurn(app);
     app.Open(id, layer);
 }
 
@@ -23,14 +25,10 @@ void OpenSections(Driver& app, std::initializer_list<std::string> sections) {
 
 // A player of some weeks' standing.
 void OpenAsVeteran(Driver& app, ScreenID id, int layer) {
-    app.Start([] {
-        const GameModeStats relaxed{41, 23, 388, 342, 231, 3, 8, 301, 274, 19, 14, 22, 0, 11, 6};
-        StatsData stats;
-        stats.Initialize();
-        *const_cast<GameModeStats*>(stats.GetStats(EGameMode::Relaxed)) = relaxed;
-        stats.Save();
-    });
-    app.Advance(2);
+    TableSteps::SitDown(app);
+    TableSteps::WaitForBidTurn(app);
+    const GameModeStats* relaxed = SpadesStore::Instance()->StatsData().GetStats(EGameMode::Relaxed);
+    const_cast<GameModeStats&>(*relaxed) = {41, 23, 388, 342, 231, 3, 8, 301, 274, 19, 14, 22, 0, 11, 6};
     Tamsel::GamesWon().Set(41);
     Tamsel::GamesLost().Set(23);
     Tamsel::RoundsWon().Set(231);
@@ -52,7 +50,8 @@ const Shot preferences("UISettingsScreen-preferences", [](Driver& app) { OpenSec
 const Shot rules("UISettingsScreen-rules", [](Driver& app) { OpenSections(app, {"GameRules", "VisualStyles"}); });
 const Shot links("UISettingsScreen-links", [](Driver& app) { OpenSections(app, {"HowTo", "Information"}); });
 
-const Shot language("UILanguageScreen", [](Driver& app) { OpenOverTable(app, ScreenIDs::Language, Layers::SettingsPage); });
+const Shot language("UILanguageScreen",
+                    [](Driver& app) { OpenOverTable(app, ScreenIDs::Language, Layers::SettingsPage); });
 
 const Shot gate("UIDeveloperGate", [](Driver& app) {
     OpenOverTable(app, ScreenIDs::DeveloperGate, Layers::DeveloperGate);
@@ -68,9 +67,12 @@ const Shot feedback("UIRateScreen-feedback", [](Driver& app) {
     app.Type("Feedback", "I love the card faces. Could my partner be a little bolder when bidding?");
 });
 
-const Shot statistics("UIStatisticsScreen", [](Driver& app) { OpenAsVeteran(app, ScreenIDs::Statistics, Layers::SettingsPage); });
-const Shot profile("UIProfileScreen", [](Driver& app) { OpenAsVeteran(app, ScreenIDs::ProfileScreen, Layers::Profile); });
-const Shot newcomer("UIProfileScreen-new", [](Driver& app) { OpenOverTable(app, ScreenIDs::ProfileScreen, Layers::Profile); });
+const Shot statistics("UIStatisticsScreen",
+                      [](Driver& app) { OpenAsVeteran(app, ScreenIDs::Statistics, Layers::SettingsPage); });
+const Shot profile("UIProfileScreen",
+                   [](Driver& app) { OpenAsVeteran(app, ScreenIDs::ProfileScreen, Layers::Profile); });
+const Shot newcomer("UIProfileScreen-new",
+                    [](Driver& app) { OpenOverTable(app, ScreenIDs::ProfileScreen, Layers::Profile); });
 const Shot userName("UIUserNameScreen", [](Driver& app) { OpenOverTable(app, ScreenIDs::UserName, Layers::UserName); });
 
 } // namespace

@@ -33,7 +33,7 @@ Sheet {
         Column {
             width: parent.width - 20
             // A tall screen spreads the blocks out.
-            spacing: 20 + Math.max(0, scroll.height - 1500) / 8
+            spacing: 20 + Math.max(0, scroll.height - 1500) / 5
 
             Item {
                 width: parent.width
@@ -97,6 +97,7 @@ Sheet {
                 Label { objectName: "PlayerName"; anchors { fill: parent; leftMargin: 110; rightMargin: 110 } size: Look.titleType }
                 EditMark { x: parent.width - 90; y: 26; width: 64 }
             }
+            XpBar { objectName: "XpBar"; width: parent.width }
             Row {
                 width: parent.width
                 spacing: 14

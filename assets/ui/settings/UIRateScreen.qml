@@ -11,7 +11,7 @@ Popup {
         spacing: 28
 
         Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 260; height: 260; source: "ui/pictures/app-icon" }
-        Label { width: parent.width; size: 48; textKey: "RATE_US_MSG" }
+        Label { x: 100; width: parent.width - 200; size: 48; textKey: "RATE_US_MSG" }
         Row {
             id: stars
             objectName: "Stars"

@@ -6,6 +6,7 @@
 #include "game/flow/game_store.h"
 #include "progression/goals/goals_manager.h"
 #include "progression/leagues/leagues_manager.h"
+#include "progression/leagues/model/league_looks.h"
 #include "progression/levels/level_manager.h"
 #include "rewards/avatars/avatar_manager.h"
 #include "rewards/countries/country_database.h"
@@ -20,10 +21,9 @@ namespace {
 using AnalyticsManager::LogEvent;
 
 constexpr double kWandPollSeconds = 0.05;
-constexpr int kLastLevelWithoutLeagues = 3;
 
 bool HasLevelForLeagues() {
-    return LevelManager::Instance().CurrentLvl() > kLastLevelWithoutLeagues;
+    return LevelManager::Instance().CurrentLvl() >= kLeaguesLevel;
 }
 
 void QueuePush(ScreenID id, int layer, std::any payload = {}) {

@@ -1,13 +1,12 @@
 #include "ui/dialogs/pausing_messages.h"
 
 #include "game/flow/game_store.h"
+#include "progression/leagues/model/league_looks.h"
 #include "ui/messages/ui_message_helper.h"
 #include "ui/navigation/ui_manager.h"
 
 namespace spades::UIMessageHelper {
 namespace {
-
-constexpr int kLeaguesLevel = 4;
 
 void ShowPausing(UIMessageData data, int layer) {
     // The push would be dropped, and with it the answer that resumes the game.

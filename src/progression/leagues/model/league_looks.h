@@ -5,6 +5,9 @@
 
 namespace spades {
 
+// The level at which the leagues open to a player.
+inline constexpr int kLeaguesLevel = 4;
+
 // How a league is presented: its name, and the ids of its crest's three pictures in the SpriteDB.
 struct LeagueLook {
     ELeagueType League;

@@ -71,6 +71,7 @@ void UIProfileScreen::RenderProfileStats() const {
     _AvatarImg.SetSprite(AvatarManager::Instance().GetSprite(Tamsel::AvatarId().Value()));
     _CountryImg.SetSprite(CountryDatabase::GetFlag(Tamsel::CountryCode().Value()));
     _NamePlaceholderTxt.SetText(Tamsel::UserName().Value());
+    _XpBar.ShowXP();
 
     const bool inLeague = LevelManager::Instance().CurrentLvl() >= kLeaguesLevel && Tamsel::IsUserInLeague().Value();
     _LeagueContainer.SetActive(inLeague);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/screen_payloads.h"
+#include "progression/levels/widgets/ui_xp_bar_renderer.h"
 #include "ui/menus/profile/ui_statistics_panels.h"
 #include "ui/navigation/aui_screen.h"
 
@@ -28,6 +29,7 @@ private:
     Image _AvatarImg = Part("ChangeAvatar/Picture");
     Image _CountryImg = Part("Flag");
     Label _NamePlaceholderTxt = Part("PlayerName");
+    UIXPBarRenderer& _XpBar = Part("XpBar").Add<UIXPBarRenderer>();
     Node _LeagueContainer = Part("League");
     Label _LeagueNameTxt = Part("LeagueName");
     Image _TierBadgeImg = Part("TierBadge");

@@ -67,9 +67,8 @@ UISettingsScreen::UISettingsScreen() {
     for (const char* section : {"Preferences", "GameRules", "VisualStyles", "HowTo", "Information"})
         Part(section).Add<UIFoldOut>(Part("Scroll"));
     for (const Control& control : kControls)
-        Bind(control.Name, [this, &control] {
-            RequestChange(control.Setting, control.Option.value_or(!control.Record().Value()));
-        });
+        Bind(control.Name,
+             [this, &control] { RequestChange(control.Setting, control.Option.value_or(!control.Record().Value())); });
     BindLinks();
     // Heard before the manager opens the next screen, which may want the game paused again.
     OnPopFinished.Connect(*this, [](AUIScreen&) { Dispatcher::Dispatch(PauseGameEvent{false}); });
