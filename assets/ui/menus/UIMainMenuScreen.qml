@@ -69,8 +69,8 @@ Popup {
     Row {
         spacing: Look.gap
 
-        Button { objectName: "Gift"; width: 410; height: 150; size: 46; kind: "plain"; icon: "wheel"; textKey: "MN_DAILY_WHEEL_TITLE" }
-        Button { objectName: "Themes"; width: 410; height: 150; size: 46; kind: "plain"; icon: "themes"; textKey: "THEMES" }
+        WheelButton { id: wheel; objectName: "Gift"; width: offered ? 410 : 0 }
+        Button { objectName: "Themes"; width: wheel.offered ? 410 : 844; height: 150; size: 46; kind: "plain"; icon: "themes"; textKey: "THEMES" }
     }
     Well {
         width: parent.width

@@ -6,7 +6,10 @@
 #include "progression/weekly/screens/ui_badges_screen.h"
 #include "progression/weekly/screens/ui_weekly_screens.h"
 #include "rewards/avatars/screens/ui_avatar_selection_screen.h"
+#include "rewards/gifts/screens/ui_new_background_screen.h"
 #include "rewards/themes/screens/ui_themes_screen.h"
+#include "rewards/wheel/screens/ui_adjust_promo_screen.h"
+#include "rewards/wheel/screens/ui_fortune_wheel_screen.h"
 #include "table/screens/results/ui_end_score_screen.h"
 #include "table/screens/results/ui_outcome_screens.h"
 #include "table/screens/results/ui_pausing_popups.h"
@@ -69,6 +72,9 @@ void RegisterScreens() {
     screens.Add<UILanguageScreen>(ScreenIDs::Language);
     screens.Add<UIRateScreen>(ScreenIDs::RateUs);
     screens.Add<UISettingsScreen>(ScreenIDs::Settings);
+    screens.Add<UIFortuneWheelScreen>(ScreenIDs::FortuneWheel);
+    screens.Add<UIAdjustPromoScreen>(ScreenIDs::AdjustPromoScreen);
+    screens.Add<UINewBackgroundScreen>(ScreenIDs::NewBackgroundScreen);
 
     screens.Add<UIGoalsScreen>(ScreenIDs::Goals);
     screens.Add<UIDailyGoalsInfoScreen>(ScreenIDs::GoalsInfo);

@@ -8,7 +8,7 @@
 #include "platform/backend/internet_checker.h"
 #include "progression/levels/level_manager.h"
 #include "progression/weekly/widgets/ui_weekly_button_renderer.h"
-#include "rewards/wheel/fortune_wheel_manager.h"
+#include "rewards/wheel/widgets/ui_spin_wheel_button_renderer.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/messages/ui_message_helper.h"
 #include "ui/store/out_of_currency_screens.h"
@@ -44,7 +44,7 @@ UIMainMenuScreen::UIMainMenuScreen() {
     Bind("Relaxed", [this] { PlayFreeGame(EGameMode::Relaxed); });
     Bind("Competitive", [this] { PlayFreeGame(EGameMode::Competitive); });
     Bind("Online", &UIMainMenuScreen::PlayOnlineGame);
-    Bind("Gift", &UIMainMenuScreen::OpenGift);
+    Part("Gift").Add<UISpinWheelButtonRenderer>();
     Bind("Themes", [] { PushScreen(ScreenIDs::Themes, Layers::Themes); });
     Part("WeeklyButton").Add<UIWeeklyButtonRenderer>();
 
@@ -54,7 +54,6 @@ UIMainMenuScreen::UIMainMenuScreen() {
 }
 
 void UIMainMenuScreen::Fill(const std::any&) {
-    _OpenedWheel = false;
     _CloseBtn.SetInteractable(true);
     _DiamondsRenderer.Show(Layer(), EStoreButton::Shown);
     ShowBalanceAndPrice();
@@ -65,8 +64,7 @@ void UIMainMenuScreen::Fill(const std::any&) {
 
 void UIMainMenuScreen::OnPop() {
     // Ahead of the end of the pop, so that the next screen can pause the game again.
-    if (!_OpenedWheel)
-        After(PopDelay, [] { Dispatcher::Dispatch(PauseGameEvent{false}); });
+    After(PopDelay, [] { Dispatcher::Dispatch(PauseGameEvent{false}); });
     AUIPopup::OnPop();
 }
 
@@ -151,15 +149,6 @@ Routine UIMainMenuScreen::PayForOnlineGame() {
     _DiamondsRenderer.ShowChange(-cost);
     _DiamondsRenderer.CountToBalance(before, kPaymentCountSeconds);
     co_await WaitWhile([this] { return _Payment.IsPlaying(); });
-}
-
-void UIMainMenuScreen::OpenGift() {
-    _OpenedWheel = !FortuneWheelManager::Instance().IsTodayCompleted();
-    OnClose();
-    if (!_OpenedWheel)
-        return;
-    Tamsel::Increment(Tamsel::WheelClickCounter());
-    PushScreen(ScreenIDs::FortuneWheel, Layers::FortuneWheel);
 }
 
 } // namespace spades

@@ -27,7 +27,6 @@ private:
     void AskForfeitGame(EGameMode mode);
     Routine StartGame(EGameMode mode);
     Routine PayForOnlineGame();
-    void OpenGift();
 
     Animator _BarAnimator = Part("XpBar");
     Label _LvlTxt = Part("Level");
@@ -39,7 +38,6 @@ private:
     UIDiamondsBarRenderer& _DiamondsRenderer = Part("Diamonds").Add<UIDiamondsBarRenderer>();
     UIResourceAnimation _Payment;
     RoutineSlot _StartGameHandle;
-    bool _OpenedWheel = false;
 };
 
 } // namespace spades

@@ -1,0 +1,20 @@
+#include "ui/widgets/pausing_popup.h"
+
+#include "game/flow/game_store.h"
+
+namespace spades {
+
+void APausingPopup::OnPush(const std::any& data) {
+    _WasPaused = GameStore::InstanceExists() && GameStore::Instance()->GamePaused();
+    Dispatcher::Dispatch(PauseGameEvent{true});
+    AUIPopup::OnPush(data);
+}
+
+void APausingPopup::OnPop() {
+    // Ahead of the end of the pop, so that the next screen finds the game running and can pause it again.
+    if (!_WasPaused)
+        After(PopDelay, [] { Dispatcher::Dispatch(PauseGameEvent{false}); });
+    AUIPopup::OnPop();
+}
+
+} // namespace spades
