@@ -20,6 +20,7 @@ void SitDownToPlay(Driver& app, EGameMode mode) {
 
 void Reach(Driver& app, ScreenID screen, const RoundOutcome& round, EGameMode mode = EGameMode::Competitive) {
     TableSteps::SitDown(app, mode);
+    LevelManager::Instance().AddXP(155);
     EndRoundWith(app, round);
     app.WaitForScreen(screen);
 }

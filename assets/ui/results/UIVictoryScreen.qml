@@ -13,13 +13,12 @@ Screen {
     Touch {
         anchors.fill: parent
 
-        Rectangle { anchors.fill: parent; color: Look.dim }
-        Rectangle { anchors.fill: parent; color: Look.shadow }
+        Plate { anchors.fill: parent; color: Look.row; bottomColor: Look.night }
     }
     Item {
         id: stage
         x: screen.width / 2
-        y: (screen.height - Look.banner) / 2 - 110
+        y: (screen.height - Look.banner) / 2 - 70
 
         Item {
             id: light
@@ -43,15 +42,15 @@ Screen {
         Sprite {
             id: ribbon
             x: -width / 2
-            y: 262
+            y: 242
             width: 1040
             height: 200
             source: "ui/pictures/ribbon"
 
             Label { x: 150; y: 8; width: 740; height: 146; size: 116; textKey: "VICTORY"; color: Look.ink }
         }
-        TeamFaces { id: winners; x: -width / 2; y: 480; size: 220 }
-        Label { id: praise; x: -480; y: 720; width: 960; height: 90; size: Look.titleType; textKey: "CONGRATULATIONS" }
+        TeamFaces { id: winners; x: -width / 2; y: 470; size: 220 }
+        Label { id: praise; x: -480; y: 712; width: 960; height: 90; size: Look.titleType; textKey: "CONGRATULATIONS" }
         Clip {
             name: "Celebrate"
             autoPlay: true
