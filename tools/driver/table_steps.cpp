@@ -2,6 +2,7 @@
 
 #include "app/model/app_events.h"
 #include "app/records/tamsel.h"
+#include "rewards/gifts/gifts_manager.h"
 #include "ui/model/navigation_events.h"
 
 namespace spades {
@@ -18,6 +19,12 @@ void TableSteps::SitDown(Driver& app, EGameMode mode) {
     if (app.IsOpen(ScreenIDs::WelcomeScreen))
         PopScreen(ScreenIDs::WelcomeScreen);
     Dispatcher::Dispatch(StartNewGameEvent{mode, EGameOrigin::ColdStart});
+}
+
+void TableSteps::RestartWithoutGift(Driver& app) {
+    for (const RC_Gift& gift : RC_ItemsGifts::GetDefault().gifts)
+        GiftsManager::Instance().OnGiftCollected(gift.name);
+    app.Restart();
 }
 
 void TableSteps::WaitForPhase(Driver& app, EGamePhase phase) {

@@ -12,6 +12,8 @@ inline Game& CurrentGame() {
 
 // Starts the application and a game, as a player who needs no explanations. The cards are yet to be dealt.
 void SitDown(Driver& app, EGameMode mode = EGameMode::Relaxed);
+// Restarts as a player who has had the gift that would cover the table in the second session.
+void RestartWithoutGift(Driver& app);
 void WaitForPhase(Driver& app, EGamePhase phase);
 void WaitForBidTurn(Driver& app);
 // Waits for the player's turn to bid, and bids what is suggested.

@@ -120,12 +120,14 @@ void PlayerIdentity::ChangeUserAvatar(const std::string& avatarId) {
     const Avatar* avatar = AvatarManager::Instance().GetAvatar(avatarId);
     if (!avatar)
         return;
+    _LastAvatarSent = avatar->ID;
     Requests::ChangeIcon(avatar->SvID)
-        .SendRequest(Guard([id = avatar->ID, svId = avatar->SvID](const ServiceRequest& done) {
+        .SendRequest(Guard([this, id = avatar->ID, svId = avatar->SvID](const ServiceRequest& done) {
             if (!done.Succeeded())
                 return;
-            // Selected first, so that those who hear of the change find it made.
-            AvatarManager::Instance().SetAvatar(id);
+            // Selected first, so that those who hear of the change find it made; but a late answer undoes no newer choice.
+            if (id == _LastAvatarSent)
+                AvatarManager::Instance().SetAvatar(id);
             Store(Tamsel::AvatarId(), svId);
         }));
 }

@@ -36,6 +36,7 @@ private:
     void ChangeNickname(const std::string& name);
 
     std::optional<UserNamesDB> _UserNamesDB;
+    std::string _LastAvatarSent;
 };
 
 } // namespace spades

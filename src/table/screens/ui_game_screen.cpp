@@ -85,8 +85,8 @@ void UIGameScreen::OnAppEvent(IFluxEvent event) {
         Setup();
     } else if (const auto* created = event.As<GameStoreCreatedEvent>()) {
         created->Store->RegisterObserver(this);
-    } else if (event.Is<UserInfoChangedEvent>()) {
-        _Buttons.ShowProfile(Tamsel::AvatarId().Value());
+    } else if (event.Is<SelectAvatarEvent, AvatarPurchasedEvent, UserInfoChangedEvent>()) {
+        _Buttons.ShowProfile(AvatarManager::Instance().SvAvatarID());
     } else if (const auto* push = event.As<PushScreenEvent>()) {
         SetCanvasButtonVisible(kAfterPush);
         if (push->ScreenID == ScreenIDs::Leagues)
