@@ -125,7 +125,8 @@ void PlayerIdentity::ChangeUserAvatar(const std::string& avatarId) {
         .SendRequest(Guard([this, id = avatar->ID, svId = avatar->SvID](const ServiceRequest& done) {
             if (!done.Succeeded())
                 return;
-            // Selected first, so that those who hear of the change find it made; but a late answer undoes no newer choice.
+            // Selected first, so that those who hear of the change find it made; but a late answer undoes no newer
+            // choice.
             if (id == _LastAvatarSent)
                 AvatarManager::Instance().SetAvatar(id);
             Store(Tamsel::AvatarId(), svId);
