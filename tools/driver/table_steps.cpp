@@ -49,6 +49,12 @@ void TableSteps::WaitForTurn(Driver& app) {
     app.Advance(kCardsSettle);
 }
 
+void TableSteps::StartAtFirstTurn(Driver& app) {
+    SitDown(app);
+    TakeSuggestedBid(app);
+    WaitForTurn(app);
+}
+
 Card TableSteps::PlayAnyCard(Driver& app) {
     WaitForTurn(app);
     const Card card = CurrentGame().LegalPlays(HumanSeat).front();

@@ -20,6 +20,8 @@ void WaitForBidTurn(Driver& app);
 void TakeSuggestedBid(Driver& app);
 // Until the player's legal cards have risen.
 void WaitForTurn(Driver& app);
+// Starts the application and plays up to the player's first turn: the backdrop for a picture of a popup.
+void StartAtFirstTurn(Driver& app);
 // Waits for the player's turn and taps the first legal card.
 Card PlayAnyCard(Driver& app);
 // Plays on until it is the player's turn with that many cards in the trick.

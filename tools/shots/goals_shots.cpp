@@ -1,3 +1,4 @@
+#include "driver/table_steps.h"
 #include "progression/goals/goals_manager.h"
 #include "shots/shot.h"
 #include "ui/model/layers.h"
@@ -7,7 +8,7 @@ namespace {
 
 // Three goals, of which that many are completed and the others under way.
 void OpenGoals(Driver& app, int completed) {
-    app.Start();
+    TableSteps::StartAtFirstTurn(app);
     std::vector<AGoal> goals{
         {EGoalKind::GoalTrumpATrick, {.Id = 9, .CurrentCount = 2, .RequiredCount = 5}},
         {EGoalKind::GoalPlayAmountOfCards, {.Id = 25, .CurrentCount = 28, .RequiredCount = 40}},
@@ -46,7 +47,7 @@ const Shot picker("UIGoalsScreen-picker", [](Driver& app) {
 });
 
 const Shot info("UIGoalsInfoScreen", [](Driver& app) {
-    app.Start();
+    TableSteps::StartAtFirstTurn(app);
     app.Open(ScreenIDs::GoalsInfo, Layers::Message);
 });
 

@@ -8,9 +8,7 @@ namespace spades {
 namespace {
 
 void OpenOverTable(Driver& app, ScreenID screen, int layer, int diamonds, int wands) {
-    TableSteps::SitDown(app);
-    TableSteps::TakeSuggestedBid(app);
-    TableSteps::WaitForTurn(app);
+    TableSteps::StartAtFirstTurn(app);
     LevelManager::Instance().Debug_SetLevel(12);
     LevelManager::Instance().AddXP(LevelManager::Instance().XpToNextLvl() * 3 / 5);
     for (int round = 0; round < 148; ++round)

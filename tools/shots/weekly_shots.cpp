@@ -1,5 +1,5 @@
 #include "app/records/tamsel.h"
-#include "engine/world.h"
+#include "driver/table_steps.h"
 #include "progression/levels/level_manager.h"
 #include "progression/weekly/weekly_boss_manager.h"
 #include "shots/shot.h"
@@ -9,7 +9,7 @@ namespace spades {
 namespace {
 
 void OpenChallenge(Driver& app, int wins) {
-    app.Start();
+    TableSteps::StartAtFirstTurn(app);
     LevelManager::Instance().Debug_SetLevel(Tamsel::WeeklyBoss()->min_player_level);
     WeeklyBossManager::Instance().StartChallenge();
     Tamsel::WeeklyData().Edit().CurrentProgress = wins;
@@ -17,12 +17,12 @@ void OpenChallenge(Driver& app, int wins) {
 }
 
 const Shot intro("UIWeeklyIntroScreen", [](Driver& app) {
-    app.Start();
+    TableSteps::StartAtFirstTurn(app);
     app.Open(ScreenIDs::WeeklyIntroScreen, Layers::AboveMenu);
 });
 
 const Shot promo("UIWeeklyPromoScreen", [](Driver& app) {
-    app.Start();
+    TableSteps::StartAtFirstTurn(app);
     app.Open(ScreenIDs::WeeklyPromoScreen, Layers::OfTemplate);
     app.Advance(0.5);
 });
@@ -38,14 +38,14 @@ const Shot challengeWon("UIWeeklyChallengeScreen-won", [](Driver& app) {
 });
 
 const Shot badges("UIBadgesScreen", [](Driver& app) {
-    app.Start();
+    TableSteps::StartAtFirstTurn(app);
     for (int week = 1; week <= 10; ++week)
         Tamsel::AddUnlockedBadge({202600 + week, DateTime(2026, 1, 1).AddDays(7 * week - 8).Ticks()});
     app.Open(ScreenIDs::BadgesScreen, Layers::AboveMenu);
 });
 
 const Shot noBadges("UIBadgesScreen-empty", [](Driver& app) {
-    app.Start();
+    TableSteps::StartAtFirstTurn(app);
     app.Open(ScreenIDs::BadgesScreen, Layers::AboveMenu);
 });
 

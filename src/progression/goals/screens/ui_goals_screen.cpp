@@ -4,7 +4,6 @@
 #include "app/store/after_game.h"
 #include "foundation/localization/localization.h"
 #include "foundation/time/time_keeper.h"
-#include "game/model/game_events.h"
 #include "progression/goals/goals_manager.h"
 #include "progression/goals/model/goal_events.h"
 #include "progression/levels/level_manager.h"
@@ -38,28 +37,26 @@ void ReportOpening() {
 UIGoalsScreen::UIGoalsScreen() {
     for (const Node& row : Self().Parts("Goal"))
         _GoalElements.push_back(&row.Add<UIGoalElement>());
-    OnPopFinished.Connect(*this, [](AUIScreen&) { Dispatcher::Dispatch(PauseGameEvent{false}); });
 }
 
 void UIGoalsScreen::Fill(const std::any& data) {
     _DebugBtn.Hide();
     _DebugPanel.Self().Hide();
     _GameCompleted = std::any_cast<bool>(&data) != nullptr;
-    Dispatcher::Dispatch(PauseGameEvent{true});
     _AnimationRoutine.Replace(CollectWhatIsDue());
     ReportOpening();
     ShowTimer(Goals().AreAllGoalsCollected());
 }
 
 void UIGoalsScreen::OnPop() {
-    AUIPopup::OnPop();
+    APausingPopup::OnPop();
     _AnimationRoutine.Stop();
     _EndsInHandle.Stop();
 }
 
 void UIGoalsScreen::OnClose() {
     const bool leadsOn = IsOpen() && _GameCompleted;
-    AUIPopup::OnClose();
+    APausingPopup::OnClose();
     if (leadsOn)
         LeaveFinishedGame();
 }

@@ -3,13 +3,13 @@
 #include "progression/goals/widgets/ui_goal_element.h"
 #include "progression/goals/widgets/ui_goals_test_handler.h"
 #include "progression/levels/widgets/ui_xp_bar_renderer.h"
-#include "ui/navigation/aui_screen.h"
+#include "ui/widgets/pausing_popup.h"
 
 namespace spades {
 
 // The day's three goals. Opening it collects the completed ones, one after the other, and then the bonus; the game
 // stands still meanwhile. With a bool as its payload it is a stop on the way from a finished game to the menu.
-class UIGoalsScreen : public AUIPopup {
+class UIGoalsScreen : public APausingPopup {
 public:
     UIGoalsScreen();
 
