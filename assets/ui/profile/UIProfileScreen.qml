@@ -23,6 +23,7 @@ Sheet {
     }
 
     titleKey: "PROFILE"
+    panelHeight: Math.min(room, 1720)
     popDelay: 0.5
 
     ScrollView {
@@ -33,7 +34,7 @@ Sheet {
         Column {
             width: parent.width - 20
             // A tall screen spreads the blocks out.
-            spacing: 20 + Math.max(0, scroll.height - 1500) / 5
+            spacing: Math.max(20, (scroll.height - 1340) / 5)
 
             Item {
                 width: parent.width
