@@ -58,7 +58,8 @@ TEST_F(ProfileStory, TheWinRateAndTheCrestFollowTheRecords) {
         bool InLeague;
         const char* Rate;
         bool Good, Crest;
-    } cases[] = {{0, 0, 3, true, "0%", false, false}, {1, 1, 4, false, "50%", true, false}, {1, 2, 4, true, "33%", false, true}};
+    } cases[] = {
+        {0, 0, 3, true, "0%", false, false}, {1, 1, 4, false, "50%", true, false}, {1, 2, 4, true, "33%", false, true}};
     SitDown();
     Tamsel::SetLeagueTier(ELeagueType::Platinum);
     for (const auto& c : cases) {
@@ -99,7 +100,9 @@ TEST_F(ProfileStory, ABadNameIsRefusedAndAnEmptyOneChangesNothing) {
 TEST_F(ProfileStory, AGoodNameReachesTheBackendAndTheProfile) {
     SitDown();
     OpenProfile();
-    for (const auto& [typed, kept] : {std::pair{" A\x01n\u200Bn ", "Ann"}, {"Шестнадцать букв", "Шестнадцать букв"}, {"<b>🦊</b>", "<b>🦊</b>"}}) {
+    for (const auto& [typed, kept] : {std::pair{" A\x01n\u200Bn ", "Ann"},
+                                      {"Шестнадцать букв", "Шестнадцать букв"},
+                                      {"<b>🦊</b>", "<b>🦊</b>"}}) {
         Rename(typed);
         EXPECT_EQ(TextOf("UIProfileScreen/PlayerName"), kept);
         EXPECT_EQ(UserAtBackend().nickname, kept);

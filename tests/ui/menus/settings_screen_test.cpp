@@ -39,15 +39,12 @@ TEST_F(SettingsStory, EachSettingChangesItsOwnRecordAndLastsOverARestart) {
         bool Becomes;
         bool Asks = false;
     };
-    const Case cases[] = {{"Sounds", Tamsel::SoundsEnabled, false},
-                          {"BidSuggestions", Tamsel::BidSuggestion, false},
-                          {"IndividualBids", Tamsel::IndividualBids, true},
-                          {"ShowReactions", Tamsel::ShowReactions, false},
-                          {"RightHand", Tamsel::RightHand, false},
-                          {"CardSortHigh", Tamsel::CardSortHigh, true},
-                          {"MercyRule", Tamsel::MercyRule, false, true},
-                          {"SandbagPenalty", Tamsel::SandbagPenalty, false, true},
-                          {"Winning500", Tamsel::WinScoreHigh, true, true}};
+    const Case cases[] = {
+        {"Sounds", Tamsel::SoundsEnabled, false},         {"BidSuggestions", Tamsel::BidSuggestion, false},
+        {"IndividualBids", Tamsel::IndividualBids, true}, {"ShowReactions", Tamsel::ShowReactions, false},
+        {"RightHand", Tamsel::RightHand, false},          {"CardSortHigh", Tamsel::CardSortHigh, true},
+        {"MercyRule", Tamsel::MercyRule, false, true},    {"SandbagPenalty", Tamsel::SandbagPenalty, false, true},
+        {"Winning500", Tamsel::WinScoreHigh, true, true}};
     const auto openSections = [this] {
         OpenSettings();
         for (const char* section : {"Preferences", "GameRules", "VisualStyles"})
@@ -118,8 +115,9 @@ TEST_F(SettingsStory, LinksOpenThePagesAndAnEscapedMail) {
         Tap(link);
 
     const std::string pages = "https://www.spades.example/game/spades/en/";
-    ASSERT_THAT(OpenedUrls(), ElementsAre(pages + "privacy-policy", pages + "terms-of-service", pages + "privacy-policy",
-                                          MatchesRegex("mailto:support@spades.example\\?subject=[^ &]*&body=[^ &\n]*")));
+    ASSERT_THAT(OpenedUrls(),
+                ElementsAre(pages + "privacy-policy", pages + "terms-of-service", pages + "privacy-policy",
+                            MatchesRegex("mailto:support@spades.example\\?subject=[^ &]*&body=[^ &\n]*")));
     EXPECT_THAT(UnescapeUrl(OpenedUrls().back()), HasSubstr("&body=\n\n\n\nSystem Info: \r\n Device Model: "));
 }
 
@@ -150,7 +148,8 @@ TEST_F(SettingsStory, AFailureWhileOpeningIsReportedAndTheScreenStillCloses) {
 TEST_F(SettingsStory, AChosenLanguageRedrawsTheSettingsAndIsKept) {
     // With every language on offer, translated or not.
     const auto offerAll = [] {
-        Node::Create("Localization").Add<LocalizationManager>(LoadData<LocalizationDatabase>("texts", "LocalizationDatabase"));
+        Node::Create("Localization")
+            .Add<LocalizationManager>(LoadData<LocalizationDatabase>("texts", "LocalizationDatabase"));
     };
     Start(offerAll);
     Open(ScreenIDs::Settings, Layers::TablePopup);
