@@ -71,6 +71,11 @@ const Shot statistics("UIStatisticsScreen",
                       [](Driver& app) { OpenAsVeteran(app, ScreenIDs::Statistics, Layers::SettingsPage); });
 const Shot profile("UIProfileScreen",
                    [](Driver& app) { OpenAsVeteran(app, ScreenIDs::ProfileScreen, Layers::Profile); });
+const Shot picking("UIProfileScreen-avatar", [](Driver& app) {
+    OpenAsVeteran(app, ScreenIDs::ProfileScreen, Layers::Profile);
+    app.Tap("ChangeAvatar");
+    app.WaitForScreen(ScreenIDs::AvatarSelectionScreen);
+});
 const Shot newcomer("UIProfileScreen-new",
                     [](Driver& app) { OpenOverTable(app, ScreenIDs::ProfileScreen, Layers::Profile); });
 const Shot userName("UIUserNameScreen", [](Driver& app) { OpenOverTable(app, ScreenIDs::UserName, Layers::UserName); });

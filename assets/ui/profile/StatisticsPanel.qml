@@ -13,5 +13,5 @@ FoldOut {
         Label { objectName: "Value"; x: parent.width - 204; width: 180; height: parent.height; align: "end"; color: Look.gold }
     }
 
-    headerHeight: 116
+    headerHeight: parent.headerHeight
 }

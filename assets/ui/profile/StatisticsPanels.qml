@@ -3,6 +3,7 @@ import QtQuick
 // The look of UIStatisticsPanels.
 Column {
     property alias relaxedOpen: relaxed.open
+    property real headerHeight: 116
 
     width: parent.width
     spacing: 14

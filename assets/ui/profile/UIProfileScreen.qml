@@ -23,18 +23,20 @@ Sheet {
     }
 
     titleKey: "PROFILE"
-    panelHeight: Math.min(room, 1720)
     popDelay: 0.5
 
     ScrollView {
         id: scroll
         objectName: "Scroll"
+
+        // What a tall screen adds, to be shared out.
+        readonly property real spare: Math.max(0, height - 1500)
+
         anchors { fill: parent; rightMargin: -20 }
 
         Column {
             width: parent.width - 20
-            // A tall screen spreads the blocks out.
-            spacing: Math.max(20, (scroll.height - 1340) / 5)
+            spacing: 32 + scroll.spare / 10
 
             Item {
                 width: parent.width
@@ -113,7 +115,7 @@ Sheet {
                 Button { objectName: "Themes"; width: 457; kind: "gold"; icon: "themes"; textKey: "THEMES" }
                 Button { objectName: "Badges"; width: 457; kind: "gold"; icon: "crown"; textKey: "BADGES" }
             }
-            StatisticsPanels { objectName: "Panels" }
+            StatisticsPanels { objectName: "Panels"; headerHeight: 116 + scroll.spare / 8 }
         }
     }
 }

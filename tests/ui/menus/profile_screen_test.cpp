@@ -11,6 +11,11 @@ namespace {
 
 using namespace testing;
 
+struct BackendFile {
+    UserInfo User;
+    SPADES_RECORD(User)
+};
+
 class ProfileStory : public MenuStory {
 protected:
     void OpenProfile() { TapToOpen("UIGameScreen/Profile", ScreenIDs::ProfileScreen); }
@@ -26,7 +31,7 @@ protected:
 
     UserInfo UserAtBackend() const {
         const std::string file = Files::Read(DataFolder() + "/" + EmbeddedBackend::kFileName).value();
-        return FromJson<UserInfo>(Json::parse(file)["User"].dump());
+        return FromJson<BackendFile>(file).User;
     }
 };
 

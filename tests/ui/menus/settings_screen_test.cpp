@@ -8,6 +8,7 @@
 #include "platform/digests.h"
 #include "support/telemetry.h"
 #include "ui/model/layers.h"
+#include "ui/model/navigation_events.h"
 
 namespace spades {
 namespace {

@@ -9,6 +9,7 @@
 #include "rewards/avatars/avatar_manager.h"
 #include "rewards/avatars/model/sprite_db.h"
 #include "rewards/countries/country_database.h"
+#include "rewards/themes/themes_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/navigation/ui_manager.h"
 
@@ -63,12 +64,14 @@ void UIProfileScreen::OnPop() {
 }
 
 void UIProfileScreen::Refresh(IFluxEvent event) {
-    if (event.Is<UserInfoChangedEvent>())
+    if (event.Is<UserInfoChangedEvent, ChangedThemeEvt, ThemeBoughtEvt>())
         RenderProfileStats();
 }
 
 void UIProfileScreen::RenderProfileStats() const {
     _AvatarImg.SetSprite(AvatarManager::Instance().GetSprite(Tamsel::AvatarId().Value()));
+    if (const auto disc = ThemesManager::Instance().GetAvatarBGThemeAsset())
+        _AvatarBG.SetSprite(disc->Template);
     _CountryImg.SetSprite(CountryDatabase::GetFlag(Tamsel::CountryCode().Value()));
     _NamePlaceholderTxt.SetText(Tamsel::UserName().Value());
     _XpBar.ShowXP();

@@ -27,6 +27,7 @@ private:
     Node _Scroll = Part("Scroll");
     Button _AvatarCanvas = Bind("ChangeAvatar", &UIProfileScreen::OpenChangeAvatar);
     Image _AvatarImg = Part("ChangeAvatar/Picture");
+    Image _AvatarBG = Part("ChangeAvatar/Background");
     Image _CountryImg = Part("Flag");
     Label _NamePlaceholderTxt = Part("PlayerName");
     UIXPBarRenderer& _XpBar = Part("XpBar").Add<UIXPBarRenderer>();
