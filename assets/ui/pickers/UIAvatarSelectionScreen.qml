@@ -10,15 +10,17 @@ Sheet {
 
     titleKey: "CHANGE_AVATAR"
 
-    DiamondsBar { objectName: "Diamonds"; y: 6 }
+    // The profile's avatar stands between these two.
+    DiamondsBar { objectName: "Diamonds"; y: 56; width: 322 }
     Button {
         objectName: "Wheel"
         anchors.right: parent.right
-        width: 400
+        y: 52
+        width: 322
         height: 120
         kind: "gold"
         icon: "wheel"
-        size: Look.bodyType
+        size: Look.smallType
         textKey: "MN_DAILY_WHEEL_TITLE"
     }
     Item {
@@ -26,7 +28,7 @@ Sheet {
 
         readonly property real pitch: height / 3
 
-        anchors { fill: parent; topMargin: 124 }
+        anchors { fill: parent; topMargin: 210 }
 
         component AvatarShelf: Shelf {
             height: parent.pitch - 6

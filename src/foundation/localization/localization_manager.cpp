@@ -55,10 +55,14 @@ void LocalizationManager::LoadTexts() {
             _Texts[NameHash(key)] = std::move(text);
 }
 
-void LocalizationManager::LoadFont() {
-    const std::string& named = _CurrentData.FontAssetName;
+std::optional<FontData> LocalizationManager::FontOf(const LocalizationData& language) const {
+    const std::string& named = language.FontAssetName;
     const auto asset = FindAsset(_Database.FontBundleName, named.empty() ? _Database.DefaultFontData : named);
-    _CurrentFontData = asset ? TryFromJson<FontData>(asset->Bytes()) : std::nullopt;
+    return asset ? TryFromJson<FontData>(asset->Bytes()) : std::nullopt;
+}
+
+void LocalizationManager::LoadFont() {
+    _CurrentFontData = FontOf(_CurrentData);
     if (_CurrentFontData)
         Display::SetDefaultFont(_CurrentFontData->Family);
 }
@@ -82,7 +86,7 @@ std::vector<LocalizationManager::Language> LocalizationManager::GetSupportedLang
     std::vector<Language> languages;
     for (const auto& [code, language] : _Database.Localizations)
         if (!language.IsDisabled)
-            languages.push_back({code, language.LanguageName});
+            languages.push_back({code, language.LanguageName, FontOf(language).value_or(FontData{}).Family});
     return languages;
 }
 

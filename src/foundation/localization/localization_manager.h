@@ -18,6 +18,8 @@ public:
     struct Language {
         std::string Code;
         std::string Name;
+        // One that has the letters of its name. Empty when it could not be loaded.
+        std::string FontFamily;
     };
 
     // With the database that ships with the game.
@@ -52,6 +54,7 @@ private:
     void Initialize() override;
     void LoadTexts();
     void LoadFont();
+    std::optional<FontData> FontOf(const LocalizationData& language) const;
 
     LocalizationDatabase _Database;
     std::string _CurrentLanguageCode;

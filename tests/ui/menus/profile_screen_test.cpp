@@ -4,6 +4,7 @@
 #include "platform/backend/embedded_backend.h"
 #include "platform/files.h"
 #include "progression/levels/level_manager.h"
+#include "rewards/avatars/avatar_manager.h"
 #include "ui/model/layers.h"
 
 namespace spades {
@@ -112,6 +113,26 @@ TEST_F(ProfileStory, AGoodNameReachesTheBackendAndTheProfile) {
         EXPECT_EQ(TextOf("UIProfileScreen/PlayerName"), kept);
         EXPECT_EQ(UserAtBackend().nickname, kept);
     }
+}
+
+TEST_F(ProfileStory, TheAvatarShowsEachChoiceInFrontOfThePickerAndClosesIt) {
+    SitDown();
+    OpenProfile();
+    TapToOpen("ChangeAvatar", ScreenIDs::AvatarSelectionScreen);
+    const AvatarManager& avatars = AvatarManager::Instance();
+    const AvatarList classics = avatars.GetAvatarsByCategory(EAvatarCategory::Normal);
+    const auto other = std::ranges::find_if(classics, [&](const Avatar* avatar) {
+        return avatar->ID != avatars.AvatarID() && CanTap("Cell_" + avatar->ID);
+    });
+    ASSERT_NE(other, classics.end());
+    Tap("Cell_" + (*other)->ID);
+    Advance(2);
+    EXPECT_EQ(Image(Find("ChangeAvatar/Picture")).GetSprite(), avatars.GetSprite((*other)->SvID));
+
+    TapToOpen("ChangeAvatar", ScreenIDs::ProfileScreen);
+    EXPECT_FALSE(Find("ChangeAvatar").OverridesSorting());
+    EXPECT_EQ(UserAtBackend().icon, (*other)->SvID);
+    EXPECT_TRUE(Paused());
 }
 
 } // namespace

@@ -11,6 +11,7 @@ using namespace testing;
 class RatingStory : public MenuStory {
 protected:
     void SetUp() override {
+        BeforeEachStart = [] { World::Get<Device>().EditSettings().Ads.Fill = false; };
         SitDown();
         Tamsel::RoundsWon().Set(5);
         Dispatcher::Dispatch(StartNewGameEvent{EGameMode::Relaxed});

@@ -1,5 +1,6 @@
 #include "app/model/app_events.h"
 #include "app/model/developer_access.h"
+#include "driver/auto_player.h"
 #include "driver/event_tap.h"
 #include "foundation/assets/asset_bundle_manager.h"
 #include "foundation/localization/localization.h"
@@ -78,10 +79,14 @@ TEST_F(SettingsStory, EachSettingChangesItsOwnRecordAndLastsOverARestart) {
     EXPECT_EQ(rules(), std::tuple(250, true, true));
 
     Restart();
-    Advance(5);
-    Dispatcher::Dispatch(StartNewGameEvent{EGameMode::Relaxed});
-    Advance(3);
-    TableSteps::TakeSuggestedBid(*this);
+    AutoPlayer(*this, EGameMode::Competitive)
+        .PlayUntil(
+            [this] {
+                const Game* game = GameStore::RunningGame();
+                return game && game->GameMode() == EGameMode::Competitive && game->IsToPlay(HumanSeat) &&
+                       IsOnTop(ScreenIDs::Game);
+            },
+            120);
     EXPECT_EQ(rules(), std::tuple(500, false, false));
     openSections();
     for (const Case& c : cases)

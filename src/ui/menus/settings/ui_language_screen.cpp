@@ -11,6 +11,7 @@ UILanguageScreen::UILanguageScreen() : AUIPopup(PopupSounds::None) {
     for (const auto& language : localization.GetSupportedLanguages()) {
         const Button choice = list.Spawn("cell");
         choice.SetName(language.Code);
+        choice.Caption().Set("family", language.FontFamily);
         choice.Caption().SetText(language.Name);
         choice.Set("selected", language.Code == localization.CurrentLanguageCode());
         choice.OnClick(*this, [this, iso = language.Code] { ChangeLanguage(iso); });
