@@ -1,3 +1,4 @@
+#include "app/model/screen_payloads.h"
 #include "app/records/tamsel.h"
 #include "rewards/avatars/avatar_manager.h"
 #include "rewards/themes/themes_manager.h"
@@ -24,7 +25,9 @@ void OpenAvatars(Driver& app) {
     avatars.UnlockAvatar("Wolf", EAvatarUnlockMode::Diamonds);
     avatars.UnlockAvatar("Unicorn", EAvatarUnlockMode::Collect);
     avatars.AddAvatarProgress("Parrot", 1);
-    app.Open(ScreenIDs::AvatarSelectionScreen, Layers::AvatarSelection);
+    app.Open(ScreenIDs::ProfileScreen, Layers::Profile, UIProfileScreenData{});
+    app.Tap("UIProfileScreen/ChangeAvatar");
+    app.WaitForScreen(ScreenIDs::AvatarSelectionScreen);
 }
 
 const Shot tables("UIThemesScreen", [](Driver& app) { OpenThemes(app, "BackgroundsTab"); });

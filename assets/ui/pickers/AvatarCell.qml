@@ -15,7 +15,7 @@ PickerCell {
         objectName: "Avatar"
         x: (parent.width - width) / 2
         y: cell.unlocked ? (parent.height - height) / 2 : 6
-        width: Math.min(cell.width - 20, cell.height - (cell.unlocked ? 20 : 36))
+        width: Math.min(cell.width - 20, cell.height - (cell.unlocked ? 20 : 42))
         picture: cell.picture
     }
 }

@@ -11,6 +11,6 @@ Item {
 
     width: parent.width
 
-    Label { id: title; x: 8; width: parent.width - 16; height: 72; align: "start"; color: Look.gold }
+    Label { id: title; x: 8; width: parent.width - 16; height: 66; align: "start"; color: Look.gold }
     RecyclingList { id: list; anchors { fill: parent; topMargin: title.height } horizontal: true }
 }

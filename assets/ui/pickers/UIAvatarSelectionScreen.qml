@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 
+// The middle of the top stays free: the profile lifts its own avatar there, which shows each new choice.
 Sheet {
     id: screen
 
@@ -10,17 +11,16 @@ Sheet {
 
     titleKey: "CHANGE_AVATAR"
 
-    // The profile's avatar stands between these two.
-    DiamondsBar { objectName: "Diamonds"; y: 56; width: 322 }
+    DiamondsBar { objectName: "Diamonds"; y: 76; width: 326 }
     Button {
         objectName: "Wheel"
         anchors.right: parent.right
-        y: 52
-        width: 322
-        height: 120
+        y: 66
+        width: 310
+        height: 140
         kind: "gold"
         icon: "wheel"
-        size: Look.smallType
+        size: 40
         textKey: "MN_DAILY_WHEEL_TITLE"
     }
     Item {
@@ -28,12 +28,12 @@ Sheet {
 
         readonly property real pitch: height / 3
 
-        anchors { fill: parent; topMargin: 210 }
+        anchors { fill: parent; topMargin: 224; bottomMargin: -8 }
 
         component AvatarShelf: Shelf {
-            height: parent.pitch - 6
+            height: parent.pitch - 2
             lanes: 2
-            cellSize: 196
+            cellSize: 192
         }
 
         AvatarShelf { listName: "Normal"; titleKey: "CLASSIC"; cell: AvatarCell { disc: screen.disc } }

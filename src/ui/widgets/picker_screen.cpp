@@ -10,13 +10,13 @@ constexpr FlightStyle kPurchaseFlight{.Scale = 0.5f};
 void APickerScreen::OnPush(const std::any& data) {
     _Diamonds.Show(Layer(), EStoreButton::Shown);
     ObserveAppStore();
-    AUIPopup::OnPush(data);
+    APausingPopup::OnPush(data);
 }
 
 void APickerScreen::OnPop() {
     // Only the show is cut short: the app store has already charged, unlocked and selected.
     _Purchase.Stop();
-    AUIPopup::OnPop();
+    APausingPopup::OnPop();
 }
 
 void APickerScreen::OnFocus() {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/navigation/aui_screen.h"
 #include "ui/widgets/currency_bars.h"
+#include "ui/widgets/pausing_popup.h"
 #include "ui/widgets/ui_resource_animation.h"
 
 namespace spades {
 
 // The base of the screens on which looks are chosen and bought. It keeps the part "Diamonds" showing the balance,
 // except while a purchase is being shown.
-class APickerScreen : public AUIPopup {
+class APickerScreen : public APausingPopup {
 public:
     void OnPush(const std::any& data) override;
     void OnPop() override;

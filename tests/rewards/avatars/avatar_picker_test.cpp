@@ -47,7 +47,10 @@ TEST_F(AvatarPickerTest, ABoughtAvatarIsPaidForOnceShowsAtTheTableAndLasts) {
     TableSteps::SitDown(*this);
     TableSteps::TakeSuggestedBid(*this);
     TableSteps::WaitForTurn(*this);
-    OpenWith(500);
+    Tamsel::Diamonds().Set(500);
+    Tap("UIGameScreen/Profile");
+    Tap("UIProfileScreen/ChangeAvatar");
+    WaitForScreen(Picker);
     EXPECT_THAT(CheckedCells(), ElementsAre("Cell_Fox"));
 
     Tap("Cell_Lion");
@@ -58,6 +61,7 @@ TEST_F(AvatarPickerTest, ABoughtAvatarIsPaidForOnceShowsAtTheTableAndLasts) {
     const Sprite lion = Avatars().GetAvatar("Lion")->Sprite();
     EXPECT_EQ(SeatPicture(), lion);
     EXPECT_EQ(Image(Find("UIGameScreen/Profile").Part("Picture")).GetSprite(), lion);
+    EXPECT_EQ(Image(Find("ChangeAvatar/Picture")).GetSprite(), lion);
     EXPECT_THAT(CheckedCells(), ElementsAre("Cell_Lion"));
     EXPECT_EQ(TextOf("UIAvatarSelectionScreen/Change"), "-200");
     WaitUntil("the count from the old balance", [&] { return std::stoi(ShownBalance()) > 400; });
@@ -125,6 +129,20 @@ TEST_F(AvatarPickerTest, AnAdvertCountsEvenIfThePickerClosesUnderIt) {
     PopScreen(Picker);
     Advance(4);
     EXPECT_TRUE(Avatars().IsAvatarUnlocked("Bee"));
+}
+
+TEST_F(AvatarPickerTest, WhatTheWheelGaveShowsOnComingBack) {
+    Start();
+    OpenWith(0);
+    Tap("UIAvatarSelectionScreen/Wheel");
+    WaitForScreen(ScreenIDs::FortuneWheel);
+    Avatars().UnlockAvatar("Dragon", EAvatarUnlockMode::Collect);
+    Tamsel::AddDiamonds(40);
+    Tap("UIFortuneWheelScreen/Close");
+    WaitForScreen(Picker);
+    EXPECT_EQ(ShownBalance(), "40");
+    EXPECT_FALSE(IsShown("Cell_Dragon/WheelHint"));
+    EXPECT_TRUE(CanTap("Cell_Dragon"));
 }
 
 TEST_F(AvatarPickerTest, TheFlyingIconLandsAndReturnsToItsPoolOnce) {

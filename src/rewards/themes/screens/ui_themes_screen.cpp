@@ -1,7 +1,6 @@
 #include "rewards/themes/screens/ui_themes_screen.h"
 
 #include "engine/tweens.h"
-#include "game/flow/game_store.h"
 #include "rewards/avatars/avatar_manager.h"
 #include "rewards/themes/themes_manager.h"
 
@@ -44,15 +43,6 @@ void UIThemesScreen::Fill(const std::any&) {
     Self().Set("avatar", avatars.GetSprite(avatars.SvAvatarID()));
     ShowThemesInUse();
     OpenPanel(EThemeCategory::BG);
-
-    _WasGameAlreadyPaused = GameStore::InstanceExists() && GameStore::Instance()->GamePaused();
-    Dispatcher::Dispatch(PauseGameEvent{true});
-}
-
-void UIThemesScreen::OnPop() {
-    APickerScreen::OnPop();
-    if (!_WasGameAlreadyPaused)
-        Dispatcher::Dispatch(PauseGameEvent{false});
 }
 
 void UIThemesScreen::OpenPanel(EThemeCategory category) {

@@ -7,12 +7,11 @@
 namespace spades {
 
 // Where the player browses, buys and applies themes, on three tabs: tables, cards (faces and backs) and avatar discs.
-// Each thumbnail shows its theme among the ones in use. The game is paused meanwhile, and left as it was found.
+// Each thumbnail shows its theme among the ones in use.
 class UIThemesScreen final : public APickerScreen {
 public:
     UIThemesScreen();
 
-    void OnPop() override;
     void Refresh(IFluxEvent event) override;
 
     // Front and Back share a tab.
@@ -29,7 +28,6 @@ private:
     std::vector<UIThemeScroller*> _Scrollers;
     Node _ActivePanel;
     Tween _TabSlide;
-    bool _WasGameAlreadyPaused = false;
 };
 
 } // namespace spades

@@ -64,12 +64,12 @@ void UIProfileScreen::OnPop() {
 }
 
 void UIProfileScreen::Refresh(IFluxEvent event) {
-    if (event.Is<UserInfoChangedEvent, ChangedThemeEvt, ThemeBoughtEvt>())
+    if (event.Is<SelectAvatarEvent, AvatarPurchasedEvent, UserInfoChangedEvent, ChangedThemeEvt, ThemeBoughtEvt>())
         RenderProfileStats();
 }
 
 void UIProfileScreen::RenderProfileStats() const {
-    _AvatarImg.SetSprite(AvatarManager::Instance().GetSprite(Tamsel::AvatarId().Value()));
+    _AvatarImg.SetSprite(AvatarManager::Instance().GetSprite(AvatarManager::Instance().SvAvatarID()));
     if (const auto disc = ThemesManager::Instance().GetAvatarBGThemeAsset())
         _AvatarBG.SetSprite(disc->Template);
     _CountryImg.SetSprite(CountryDatabase::GetFlag(Tamsel::CountryCode().Value()));
