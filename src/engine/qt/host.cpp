@@ -76,7 +76,9 @@ Host& Host::Open(bool headless) {
     if (!host) {
         ChooseRenderer(headless);
         qInstallMessageHandler(ForwardToLog);
-        host = new Host(headless);
+        // Thread-local, because such an object is destroyed before any static, and so before Qt's own.
+        thread_local Host only(headless);
+        host = &only;
     }
     return *host;
 }
@@ -113,6 +115,8 @@ Host::Host(bool headless) {
     for (const int signal : {SIGTERM, SIGINT})
         std::signal(signal, [](int) { toldToEnd = 1; });
 }
+
+Host::~Host() = default;
 
 QQmlComponent& Host::Template(const QString& resourcePath) {
     std::unique_ptr<QQmlComponent>& compiled = _Templates[resourcePath];

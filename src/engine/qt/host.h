@@ -13,7 +13,7 @@
 namespace spades {
 
 // What Qt allows once per process: the application, the window and the QML engine with its compiled templates. Worlds
-// come and go on it. It is never destroyed, since Qt's own statics may be gone by the time ours are.
+// come and go on it.
 class Host {
 public:
     static Host& Open(bool headless);
@@ -38,6 +38,7 @@ private:
     class VirtualAnimations;
 
     explicit Host(bool headless);
+    ~Host();
     void FitStage();
 
     int _ArgumentCount = 1;
