@@ -2,6 +2,9 @@
 
 #include "progression/goals/screens/ui_daily_goals_info_screen.h"
 #include "progression/goals/screens/ui_goals_screen.h"
+#include "progression/leagues/screens/ui_country_screen.h"
+#include "progression/leagues/screens/ui_leagues_screen.h"
+#include "progression/leagues/screens/ui_promotion_league_screen.h"
 #include "progression/levels/screens/ui_level_up_screen.h"
 #include "progression/weekly/screens/ui_badges_screen.h"
 #include "progression/weekly/screens/ui_weekly_screens.h"
@@ -78,6 +81,10 @@ void RegisterScreens() {
 
     screens.Add<UIGoalsScreen>(ScreenIDs::Goals);
     screens.Add<UIDailyGoalsInfoScreen>(ScreenIDs::GoalsInfo);
+    screens.Add<UILeaguesScreen>(ScreenIDs::Leagues);
+    screens.Add<UILeaguesInfoScreen>(ScreenIDs::LeaguesInfo);
+    screens.Add<UIPromotionLeagueScreen>(ScreenIDs::PromotionLeague);
+    screens.Add<UICountryScreen>(ScreenIDs::CountryScreen);
     screens.Add<UIWeeklyIntroScreen>(ScreenIDs::WeeklyIntroScreen);
     screens.Add<UIWeeklyChallengeScreen>(ScreenIDs::WeeklyChallengeScreen);
     screens.Add<UIWeeklyPromoScreen>(ScreenIDs::WeeklyPromoScreen);

@@ -5,8 +5,6 @@
 namespace spades {
 namespace {
 
-constexpr std::int16_t LeaguePointsPerWin = 10;
-
 struct SeatFields {
     int Seat;
     std::int16_t& Order;

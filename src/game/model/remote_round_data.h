@@ -6,6 +6,9 @@
 
 namespace spades {
 
+// For winning a competitive game.
+constexpr int LeaguePointsPerWin = 10;
+
 class GameState;
 
 // The report of one round, exactly as the back-end receives it. The game fills it in three steps as the round goes

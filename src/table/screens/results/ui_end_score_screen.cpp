@@ -6,6 +6,7 @@
 #include "app/store/after_game.h"
 #include "foundation/localization/localization.h"
 #include "game/flow/game_store.h"
+#include "game/model/remote_round_data.h"
 #include "progression/goals/goals_manager.h"
 #include "progression/levels/level_manager.h"
 #include "progression/levels/widgets/ui_xp_bar_renderer.h"
@@ -18,7 +19,6 @@
 namespace spades {
 namespace {
 
-constexpr int kLeaguePointsPerWin = 10;
 constexpr int kMostFlyingDiamonds = 15;
 constexpr int kStarsAboveScreen = 10;
 
@@ -92,7 +92,7 @@ void UIEndScoreScreen::ShowRewards(EGameMode mode) {
     _AdButton.Show();
     _CoinsAmtTxt.SetText(Format("+{0}", _DiamondsWon));
     _XpAmtTxt.SetText(Format("+{0}", XpPerWin));
-    _TierPointsAmtTxt.SetText(Format("+{0}", kLeaguePointsPerWin));
+    _TierPointsAmtTxt.SetText(Format("+{0}", LeaguePointsPerWin));
     _CoinsAdRewardTxt.SetText(Format("+{0}", Economy().coins_per_ad));
 }
 
