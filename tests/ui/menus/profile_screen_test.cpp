@@ -115,6 +115,18 @@ TEST_F(ProfileStory, AGoodNameReachesTheBackendAndTheProfile) {
     }
 }
 
+TEST_F(ProfileStory, AChosenCountryReachesTheBackendAndTheFlag) {
+    SitDown();
+    OpenProfile();
+    TapToOpen("ChangeCountry", ScreenIDs::CountryScreen);
+    Type("Filter", "peru");
+    Tap("Country_pe");
+    TapToOpen("UICountryScreen/Continue", ScreenIDs::ProfileScreen);
+    Advance(2);
+    EXPECT_EQ(Image(Find("ChangeCountry/Flag")).GetSprite(), "emoji:🇵🇪");
+    EXPECT_EQ(UserAtBackend().country_code, "pe");
+}
+
 TEST_F(ProfileStory, TheAvatarShowsEachChoiceInFrontOfThePickerAndClosesIt) {
     SitDown();
     OpenProfile();
