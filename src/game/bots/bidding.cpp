@@ -8,9 +8,9 @@ namespace {
 using Contexts = std::array<PlayerBidContext, SeatCount>;
 using Method = double PlayerBidContext::*;
 
-constexpr int LongSpades = 4;
-constexpr int MostSpadesForNil = 2;
-constexpr int HighestUnhedgedBid = 5;
+constexpr int kLongSpades = 4;
+constexpr int kMostSpadesForNil = 2;
+constexpr int kHighestUnhedgedBid = 5;
 
 // One hand and what its estimate may know of the other three. The opponents are in seat order.
 struct BidView {
@@ -55,7 +55,7 @@ void AddSpades(const BidView& view, PlayerBidContext& context) {
         context.Method3 += 1 - (Value(ECardRank::Ace) - Value(rank)) / double{RankCount};
         context.Method2 += rank < ECardRank::Ten ? 0.4 : 1.0;
     }
-    if (spades.Count() < LongSpades)
+    if (spades.Count() < kLongSpades)
         return;
     const int first = view.Opponents[0].Only(ECardSuit::Spades).Count();
     const int second = view.Opponents[1].Only(ECardSuit::Spades).Count();
@@ -96,7 +96,7 @@ bool PassesNilTest(CardSet own, EBidEstimate style, const PlayerBidContext& cont
     CardSet tooHigh = CardSet::Above(Card(ECardSuit::Spades, ECardRank::Nine));
     for (ECardSuit suit : SideSuits)
         tooHigh = tooHigh | CardSet::Above(Card(suit, highestSideRank));
-    return own.Only(ECardSuit::Spades).Count() <= MostSpadesForNil && (own & tooHigh).IsEmpty() &&
+    return own.Only(ECardSuit::Spades).Count() <= kMostSpadesForNil && (own & tooHigh).IsEmpty() &&
            (style == EBidEstimate::DeckAnalysis || context.Method1 == 0);
 }
 
@@ -146,7 +146,7 @@ Contexts EvaluateHands(const SeatCards& hands, EBidEstimate style) {
 SeatBids GetBids(const SeatCards& hands, EBidEstimate style) {
     SeatBids bids;
     std::ranges::transform(EvaluateHands(hands, style), bids.begin(), [](const PlayerBidContext& context) {
-        return Bid(context.RoundedBid > HighestUnhedgedBid ? context.RoundedBid - 1 : context.RoundedBid);
+        return Bid(context.RoundedBid > kHighestUnhedgedBid ? context.RoundedBid - 1 : context.RoundedBid);
     });
     return bids;
 }

@@ -22,7 +22,6 @@ public:
 
     // Begins a run that thinks for that many seconds, in place of any run in progress.
     void Restart(float waitTime, bool isHint);
-    void Stop() { _Tree.Stop(); }
     bool IsRunning() const { return _Tree.IsRunning(); }
 
     int PlayerID() const { return _Tree.Variables().Get<int>(PLAYER_ID); }

@@ -22,6 +22,10 @@ inline CardSet SeenBy(const GameState& game, int seat) {
     return game.GetPlayer(seat).Hand.AsSet() | game.GetPlayer(PartnerOf(seat)).Hand.AsSet() | game.DiscardedSet();
 }
 
+inline bool ContainsCard(CardSet cards, Card card) {
+    return cards.Contains(card);
+}
+
 inline int CountUnseenHigherCards(Card card, CardSet seen) {
     return (CardSet::Above(card) - seen).Count();
 }

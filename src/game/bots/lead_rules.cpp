@@ -4,7 +4,7 @@
 namespace spades {
 namespace {
 
-constexpr int LongSpades = 5;
+constexpr int kLongSpades = 5;
 
 bool Holds(const Player& player, ECardSuit suit) {
     return player.Hand.HasCardOfSameSuit(suit);
@@ -54,7 +54,7 @@ bool OpponentMustCoverPartner(const SeatView& view, ECardSuit suit) {
 
 int LeadLongSpadesBesideNil(const SeatView& view) {
     constexpr ECardSuit spades = ECardSuit::Spades;
-    if (!view.Partner.HasUnbrokenNil() || !view.SpadesOpen() || view.Hand.GetSuitCount(spades) < LongSpades)
+    if (!view.Partner.HasUnbrokenNil() || !view.SpadesOpen() || view.Hand.GetSuitCount(spades) < kLongSpades)
         return Hand::NotFound;
     const bool oneOpponentHasSpades = Holds(view.Left, spades) != Holds(view.Right, spades);
     if (PartnerCanDuck(view, spades) || (oneOpponentHasSpades && OpponentMustCoverPartner(view, spades)))

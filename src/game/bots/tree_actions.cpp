@@ -127,7 +127,8 @@ Pick MakeThirdPlayWinning(const SeatView& view) {
     if (!view.TeamIsWinning())
         return std::nullopt;
     const Candidates cards(view);
-    const bool threatened = view.Left.Hand.CanBeatCard(view.WinningCard(), view.Game.IsSpadesUnlocked(view.Left.ID));
+    const bool threatened =
+        view.Left.Hand.CanBeatCard(view.WinningCard(), BTUtils::IsSpadesUnlocked(view.Game, view.Left.ID));
     return cards.OrLowest(threatened && !AvoidsBags(view) ? cards.SafestWinner() : LowestOf(cards.Losers));
 }
 
@@ -171,7 +172,7 @@ bool NilAfterCards(const SeatView& view) {
     return view.Me.Bid.IsNil() && AfterCards<Fewest, Most>(view);
 }
 
-constexpr TreeAction Actions[] = {
+constexpr TreeAction kActions[] = {
     {"MakeFirstPlay", AfterCards<0>, MakeFirstPlay},
     {"MakeFirstPlayNil", NilAfterCards<0>, MakeFirstPlayNil},
     {"MakeSecondPlay", AfterCards<1>, MakeSecondPlay},
@@ -203,7 +204,7 @@ BotChoice TreeAction::Run(const GameState& game, int myPlayerID, SeededRandom& r
 }
 
 std::span<const TreeAction> TreeActions() {
-    return Actions;
+    return kActions;
 }
 
 } // namespace spades

@@ -32,7 +32,7 @@ bool TeamIsWinning(const GameState& game, int me) {
     return IsSeat(me) && !game.CurrentTrick().IsEmpty() && TeamIdOf(WinningSeat(game)) == TeamIdOf(me);
 }
 
-constexpr TreeCondition Conditions[] = {
+constexpr TreeCondition kConditions[] = {
     {"IAmFirstPlayer", PlaysAfter<0>},
     {"IAmSecondPlayer", PlaysAfter<1>},
     {"IAmThirdPlayer", PlaysAfter<2>},
@@ -47,7 +47,7 @@ constexpr TreeCondition Conditions[] = {
 } // namespace
 
 std::span<const TreeCondition> TreeConditions() {
-    return Conditions;
+    return kConditions;
 }
 
 } // namespace spades

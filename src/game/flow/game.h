@@ -64,6 +64,7 @@ private:
 
     // The thirteen tricks.
     Routine BeginPlay();
+    Routine ShowNilMessageBeforePlay(int seat);
     Routine UpdateGame(float delay);
     void StartTurn();
     void MakeAIPlay(int playerID);

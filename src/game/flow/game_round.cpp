@@ -74,12 +74,15 @@ void Game::OnBidAnnounced(const BidAnnouncedEvent& announced) {
 
 Routine Game::BeginPlay() {
     for (int seat = LeftSeat; seat <= RightSeat && !Tamsel::WatchedNil().Value(); ++seat) {
-        if (GetPlayer(seat).Bid.IsNil()) {
-            co_await Wait(kBeforeNilNotice);
-            co_await _Store.Screens().ShowNilNotice(seat);
-            break;
-        }
+        if (GetPlayer(seat).Bid.IsNil())
+            return ShowNilMessageBeforePlay(seat);
     }
+    return UpdateGame(0);
+}
+
+Routine Game::ShowNilMessageBeforePlay(int seat) {
+    co_await Wait(kBeforeNilNotice);
+    co_await _Store.Screens().ShowNilNotice(seat);
     co_await UpdateGame(0);
 }
 

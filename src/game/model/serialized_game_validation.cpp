@@ -4,7 +4,7 @@ namespace spades {
 namespace {
 
 // Far beyond any real game, and far from where adding a round could overflow.
-constexpr int LargestPoints = 100'000'000;
+constexpr int kLargestPoints = 100'000'000;
 
 bool Within(auto value, int lowest, int highest) {
     return std::cmp_greater_equal(value, lowest) && std::cmp_less_equal(value, highest);
@@ -12,8 +12,8 @@ bool Within(auto value, int lowest, int highest) {
 
 bool TeamFits(const SerializedTeam& team, int id) {
     return team._ID == id && team._Player1ID == id && team._Player2ID == PartnerOf(id) &&
-           Within(team._GameStats.Score, -LargestPoints, LargestPoints) &&
-           Within(team._GameStats.Bags, 0, LargestPoints) && Within(team._NilPenalty, -LargestPoints, 0);
+           Within(team._GameStats.Score, -kLargestPoints, kLargestPoints) &&
+           Within(team._GameStats.Bags, 0, kLargestPoints) && Within(team._NilPenalty, -kLargestPoints, 0);
 }
 
 bool PlayerFits(const SerializedPlayer& player, int seat) {
@@ -32,8 +32,8 @@ bool SeatsFit(const SerializedGame& game) {
 
 bool OptionsFit(const SerializedGame& game) {
     return game._GameMode >= EGameMode::Relaxed && game._GameMode <= EGameMode::Multiplayer &&
-           Within(game._WinScore, 1, LargestPoints) && Within(game._NilPoints, 0, LargestPoints) &&
-           Within(game._SandBagPoints, 0, LargestPoints);
+           Within(game._WinScore, 1, kLargestPoints) && Within(game._NilPoints, 0, kLargestPoints) &&
+           Within(game._SandBagPoints, 0, kLargestPoints);
 }
 
 // The trick's seats follow each other round the table.

@@ -47,6 +47,26 @@ EThrowable ToThrowable(EReactionType reaction) {
     return SourceOf<EThrowable>(reaction);
 }
 
+int PickRandomOpponentId(std::span<const int> ids, SeededRandom& random) {
+    return PickOne(ids, random);
+}
+
+EReactionType PickRandomItem(std::span<const EReactionType> items, SeededRandom& random) {
+    return PickOne(items, random);
+}
+
+EReactionType PickRandomEmoji(std::span<const EReactionType> emojis, SeededRandom& random) {
+    return emojis.empty() ? EReactionType::None : PickOne(emojis, random);
+}
+
+EReactionType PickRandomNegativeItem(SeededRandom& random) {
+    return PickRandomItem(std::array{EReactionType::Throw_Tomato, EReactionType::Throw_Egg}, random);
+}
+
+bool RollProbability(float chance, SeededRandom& random) {
+    return chance >= random.Range(0, 1);
+}
+
 std::string ReactionData::ToString() const {
     return Format("From: {0}, To: {1}, Reaction: {2}, DebugInfo: ", BotId, TargetId, Reaction);
 }
@@ -56,10 +76,10 @@ std::optional<ReactionData> ReactionRuleSet::RollReaction(int botId, const React
     const ReactionRule* rule = GetRule(attempt.Rule);
     if (!rule)
         return std::nullopt;
-    const int target = attempt.IsThrow() ? PickOne(attempt.Targets, random) : botId;
+    const int target = attempt.IsThrow() ? PickRandomOpponentId(attempt.Targets, random) : botId;
     const EReactionType type =
         attempt.IsThrow() ? GetReactionType(rule->Throwables, random) : GetReactionType(rule->Emojis, random);
-    if (type == EReactionType::None || rule->Chance < random.Range(0, 1))
+    if (type == EReactionType::None || !RollProbability(rule->Chance, random))
         return std::nullopt;
     return ReactionData{botId, target, type};
 }

@@ -20,6 +20,16 @@ EReactionType ToReactionType(EThrowable throwable);
 EEmoji ToEmoji(EReactionType reaction);
 EThrowable ToThrowable(EReactionType reaction);
 
+// Even draws from a list. Only the list of emojis may be empty, which gives None.
+int PickRandomOpponentId(std::span<const int> ids, SeededRandom& random);
+EReactionType PickRandomItem(std::span<const EReactionType> items, SeededRandom& random);
+EReactionType PickRandomEmoji(std::span<const EReactionType> emojis, SeededRandom& random);
+// A tomato or an egg.
+EReactionType PickRandomNegativeItem(SeededRandom& random);
+
+// A chance of 1 always passes.
+bool RollProbability(float chance, SeededRandom& random);
+
 // What a bot has decided to do. The target of an emoji is the bot itself.
 struct ReactionData {
     int BotId = 0;

@@ -84,7 +84,7 @@ ReactionAnswers LastPlayerTrumpsTrick(const SeatView& bot) {
         winner == bot.Me.ID)
         return {};
     const bool ours = bot.TeamIsWinning();
-    const int robbed = GetPreviousWinner(bot.Trick).PlayerID;
+    const int robbed = GetPreviousWinnerID(bot.Trick).PlayerID;
     return {.Competitive = ours ? Show(ShowSun20) | Throw(ThrowBad15, robbed) : Throw(ThrowBad15, winner),
             .Friendly = Show(ShowLoveJoy20) | Throw(ThrowRose15, bot.Partner.ID),
             .Playful = ours ? Show(ShowJoke20) | Throw(ThrowRose15, robbed) : Show(ShowBad15),

@@ -39,7 +39,7 @@ bool OvertookPartnerNeedlessly(const SeatView& winner) {
 bool IsBadWinner(const SeatView& winner) {
     if (winner.Trick.Last() != winner.Me.ID)
         return false;
-    const PlayedCard previous = GetPreviousWinner(winner.Trick);
+    const PlayedCard previous = GetPreviousWinnerID(winner.Trick);
     if (previous.PlayerID == winner.Partner.ID && OvertookPartnerNeedlessly(winner))
         return true;
     const CardSet spades = winner.Hand.AsSet().Only(kSpades);
@@ -49,12 +49,17 @@ bool IsBadWinner(const SeatView& winner) {
 
 } // namespace
 
-PlayedCard GetPreviousWinner(const Trick& trick) {
+PlayedCard GetPreviousWinnerID(const Trick& trick) {
     Trick without;
     for (const auto& [seat, card] : trick.Cards())
         if (without.IsEmpty() || seat != trick.Winner())
             without.PlayCard(seat, card);
     return without.GetCurrentWinnerId();
+}
+
+bool DidPlayerAPlayedBeforeB(const Trick& trick, int a, int b) {
+    const auto order = trick.PlayOrder();
+    return std::ranges::find(order, a) < std::ranges::find(order, b);
 }
 
 std::optional<int> FindBadPlayer(const GameState& game) {

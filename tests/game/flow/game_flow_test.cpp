@@ -28,6 +28,7 @@ TEST_P(BothBots, AWholeGameRunsWithoutAScreen) {
     EXPECT_EQ(std::ssize(Table().Plays), count * DeckSize);
     EXPECT_EQ(Table().RoundsRewarded, count);
     EXPECT_EQ(Tamsel::RoundsStarted().Value(), count);
+    EXPECT_GT(Table().Reactions, 0);
     for (const Round& round : rounds)
         EXPECT_EQ(round.StartingPlayer, NextSeat(round.Num - 1));
     using enum EGamePhase;
@@ -100,6 +101,26 @@ TEST_P(BothBots, AWandUsedWhileABotThinksHoldsTheGameAndIsPaidOnce) {
     Tamsel::MagicWands().Set(0);
     Dispatcher::Dispatch(PowerUpClickedEvent{});
     EXPECT_EQ(TheGame().GamePhase(), EGamePhase::Play);
+}
+
+TEST_P(BothBots, BotsPonderOnlyWhileTheyPassForOnlinePlayers) {
+    RC_AI& ai = Tamsel::AI().Edit();
+    ai.ai_play_time = 1;
+    ai.ai_online_min_play_time = 4;
+    ai.ai_online_max_play_time = 5;
+    const std::tuple<EGameMode, bool, bool> cases[] = {{EGameMode::Relaxed, false, false},
+                                                       {EGameMode::Multiplayer, false, true},
+                                                       {EGameMode::Multiplayer, true, false}};
+    for (const auto& [mode, disconnected, ponders] : cases) {
+        Tamsel::LastFirstPlayerID().Set(HumanSeat);
+        StartGame(mode);
+        RunToHumanTurn();
+        TheGame().SetOnlineDisconnect(disconnected);
+        PlayFirstLegalCard();
+        const double asked = Time().Now();
+        RunUntil([] { return !TheGame().IsToPlay(LeftSeat); });
+        EXPECT_NEAR(Time().Now() - asked, ponders ? 4.7 : 1.2, ponders ? 0.7 : 0.25) << ToString(mode);
+    }
 }
 
 TEST_P(BothBots, AGameMayBeReplacedAtAnyMoment) {
