@@ -1,5 +1,6 @@
 #include "app/model/app_events.h"
 #include "app/records/tamsel.h"
+#include "driver/auto_player.h"
 #include "driver/result_steps.h"
 #include "platform/device.h"
 #include "progression/goals/goals_manager.h"
@@ -129,6 +130,19 @@ TEST_F(ResultScreensTest, AWinShowsItsRewardsAndAnAdvertPaysOnce) {
     WaitForScreen(ScreenIDs::Menu);
     EXPECT_EQ(Diamonds(), balance + 50);
     EXPECT_EQ(EarnedXP(), 50);
+}
+
+TEST_F(ResultScreensTest, AGameClosedDuringItsDecidingRoundsBannerOpensOnItsVictory) {
+    SitDown();
+    const int balance = Diamonds();
+    EndRoundWith(*this, kWin);
+    WaitForPhase(*this, EGamePhase::EndRound);
+    Restart();
+    WaitUntil("the victory", [] { return Tamsel::GamesWon().Value() == 1; });
+    AutoPlayer(*this).PlayUntil([] { return GameStore::RunningGame() && CurrentGame().IsToBid(HumanSeat); }, 120);
+    EXPECT_EQ(Tamsel::GamesWon().Value(), 1);
+    EXPECT_EQ(EarnedXP(), 50);
+    EXPECT_EQ(Diamonds(), balance + Tamsel::GameEconomy()->coins_per_round + Tamsel::GameEconomy()->coins_per_win);
 }
 
 class QuitAfterWinTest : public ResultScreensTest, public testing::WithParamInterface<double> {};
