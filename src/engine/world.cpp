@@ -89,6 +89,7 @@ void World::Step() {
     Routines().StepEndOfFrame();
     Objects().DestroyDoomed();
     std::exchange(_Machinery->Doomed, {}).clear();
+    TryOrLog([&] { OnSettled.Raise(); });
     if (_Headless)
         Host::Get().AdvanceAnimations(1.0 / _Clock.TargetFrameRate());
     else
@@ -121,6 +122,7 @@ void World::SetPaused(bool paused) {
         return;
     Objects().Broadcast([&](Component& component) { component.OnApplicationPause(paused); });
     TryOrLog([&] { OnPause.Raise(paused); });
+    TryOrLog([&] { OnSettled.Raise(); });
 }
 
 void World::SetFocused(bool focused) {

@@ -77,6 +77,8 @@ public:
     // For those who are not components; raised after the components' hooks.
     Signal<bool> OnPause;
     Signal<> OnQuit;
+    // Everyone has had their turn: a frame is over, or a pause has been announced.
+    Signal<> OnSettled;
 
     // Runs the work on the main thread at the start of the next frame. Safe on any thread.
     void Post(std::function<void()> work);

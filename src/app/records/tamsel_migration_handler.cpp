@@ -98,7 +98,7 @@ void MigrateFiles() {
         Migrate(*user);
     if (leagues)
         Migrate(*leagues);
-    if (!Tamsel::Save())
+    if (!Tamsel::Save() || !SaveFile::Flush())
         throw Error("The record store could not be written");
     DeleteLegacy({ConfigData::kFileName, UserData::kFileName, kGameConfigDataFileName, LeaguesData::kFileName,
                   LeagueDataLegacy::kFileName});

@@ -7,6 +7,7 @@
 #include "engine/display.h"
 #include "engine/scene.h"
 #include "foundation/assets/asset_bundle_manager.h"
+#include "foundation/persistence/save_journal.h"
 #include "platform/device.h"
 #include "progression/goals/goals_manager.h"
 #include "table/cards/table_renderer.h"
@@ -31,6 +32,7 @@ void BuildGameScene(const Node& root) {
 
 Application::Application(const Options& options, WorldOptions worldOptions) : _World(Sized(worldOptions, options)) {
     World::Install<Device>(options);
+    World::Install<SaveJournal>();
     if (!_World.IsHeadless())
         Display::SetWindowIcon("ui/pictures/app-icon");
     RegisterScreens();

@@ -67,6 +67,9 @@ void SpadesStore::Initialize() {
     BaseSceneStore::Initialize();
     _StatsData = LoadFile<spades::StatsData>("[SpadesStore] Failed to load stats data: {0} -> {1}");
     _GameData = LoadFile<GameData>("[SpadesStore] Failed to load current game data: {0} -> {1}");
+    PayOwedXP();
+    if (const int fee = _GameData.TakeEntryFee())
+        Tamsel::AddDiamonds(fee);
     LocalizationManager::Instance().ChangeLanguage(Tamsel::LanguageCode().Value());
     StoreAnalytics::CountImpressions(*this);
     StartRoutine(MonitorBattery());
@@ -143,8 +146,10 @@ void SpadesStore::OnReturn() {
     }
     if (!Tamsel::Initialized())
         return;
-    if (away >= kNewSessionAfter)
+    if (away >= kNewSessionAfter) {
         Tamsel::Increment(Tamsel::SessionCount());
+        Tamsel::SaveThisFrame();
+    }
     StartRoutine(AdBreaks::ShowReturnAdIfDue(away));
 }
 

@@ -21,6 +21,8 @@ struct Gift;
 // manager and the screens, hear only what it passes on.
 class SpadesStore final : public BaseSceneStore<SpadesStore> {
 public:
+    static constexpr int XpPerWin = 50;
+
     int StoreID() const override { return StoreIDs::Spades; }
     void OnDispatch(IFluxEvent event) override;
 
@@ -36,6 +38,12 @@ public:
     const spades::StatsData& StatsData() const { return _StatsData; }
     // Where a won avatar flies to.
     Vec2 AvatarIconPos() const { return _AvatarIconPos; }
+
+    // Charges for the online game that is about to be started. If it never is, the next start gives the fee back.
+    void PayEntryFee(int fee);
+    // A win's experience waits for the screen that shows it, which takes it to grant it; at worst for the next start.
+    int TakeOwedXP() { return _GameData.TakeOwedXP(); }
+    void PayOwedXP();
 
     void SelectTheme(EThemeCategory category, const std::string& themeID, bool fromOffer);
     void GiveGift(const Gift& gift);

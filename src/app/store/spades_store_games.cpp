@@ -111,7 +111,10 @@ Routine SpadesStore::LoadNewGame(EGameMode mode, EGameOrigin origin) {
     GameStore& store = GameStore::Create(_GameScreens);
     _CurrentGStore = store;
     store.Load(mode);
+    // From here on a restart deals a game of this mode, so an entry fee has bought what it was paid for.
     Tamsel::SetLastGameModeType(mode);
+    Tamsel::SaveThisFrame();
+    _GameData.TakeEntryFee();
     if (origin != EGameOrigin::ColdStart)
         co_await PauseBetweenGames(origin);
 
@@ -126,9 +129,11 @@ void SpadesStore::LeaveCurrentGame() {
     const Game* game = CurrentGame();
     if (!game)
         return;
-    FlushSavedGame();
-    if (!game->IsOver())
+    if (!game->IsOver()) {
         _StatsData.AddRecord(*game);
+        // It has been counted. Resumed after a restart, it would be counted again.
+        ClearSavedGame();
+    }
     EmitPopTo(ScreenIDs::Game);
     std::exchange(_CurrentGStore, nullptr)->ClearStore();
 }

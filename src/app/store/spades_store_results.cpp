@@ -5,6 +5,7 @@
 #include "app/store/store_analytics.h"
 #include "game/flow/game.h"
 #include "progression/leagues/leagues_manager.h"
+#include "progression/levels/level_manager.h"
 #include "services/backend/requests.h"
 #include "ui/model/layers.h"
 
@@ -23,9 +24,15 @@ void SpadesStore::OnGameWon(const Game& game) {
     Tamsel::AddDiamonds(game.GameMode() == EGameMode::Multiplayer ? economy.coins_per_win_online
                                                                   : economy.coins_per_win);
     Tamsel::IncrementGames(true);
+    _GameData.OweXP(XpPerWin);
     EmitPush(ScreenIDs::Win, Layers::OfTemplate);
     StoreAnalytics::LogGameWon(game);
     ClearSavedGame();
+}
+
+void SpadesStore::PayOwedXP() {
+    if (const int xp = TakeOwedXP())
+        LevelManager::Instance().AddXP(xp);
 }
 
 void SpadesStore::OnGameLost(const Game& game) {

@@ -61,6 +61,11 @@ bool SpadesStore::OnTradeEvent(IFluxEvent event) {
     return true;
 }
 
+void SpadesStore::PayEntryFee(int fee) {
+    if (TryPay(fee))
+        _GameData.HoldEntryFee(fee);
+}
+
 void SpadesStore::BuyWandPack(const std::string& productID) {
     const RC_IAP_InApp* pack = productID.empty() ? nullptr : Tamsel::GetStoreInGameProduct(productID);
     if (!pack || !TryPay(pack->diamonds_cost.quantity))

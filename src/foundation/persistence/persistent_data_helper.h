@@ -36,11 +36,11 @@ public:
         return fresh;
     }
 
-    static bool HasFile(std::string_view fileName) { return Files::Exists(SaveFile::PathOf(fileName)); }
+    static bool HasFile(std::string_view fileName) { return SaveFile::Exists(SaveFile::PathOf(fileName)); }
     static bool Delete(std::string_view fileName) { return SaveFile::Delete(SaveFile::PathOf(fileName)); }
     static std::string ReadFile(const std::string& filePath) { return SaveFile::Read(filePath); }
 
-    // False, with the old file intact and the reason logged, when it could not be written.
+    // False, with the old file intact and the reason logged, when it could not be written. See SaveFile::Write.
     bool Save(bool debugMode = false) const {
         return SaveFile::Write(FilePath, ToJson(static_cast<const T&>(*this)), debugMode);
     }

@@ -3,6 +3,7 @@
 #include "base/encoding.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "foundation/persistence/save_journal.h"
 #include "platform/files.h"
 
 namespace spades {
@@ -29,6 +30,17 @@ std::optional<std::string> FailureOf(Action action) {
     }
 }
 
+const std::string* HeldPayload(const std::string& path) {
+    const SaveJournal* journal = SaveJournal::Existing();
+    return journal ? journal->Find(path) : nullptr;
+}
+
+std::optional<std::string> FailureToDelete(const std::string& path) {
+    if (SaveJournal* journal = SaveJournal::Existing())
+        journal->Drop(path);
+    return FailureOf([&] { Files::Delete(path); });
+}
+
 } // namespace
 
 std::string SaveFile::Encode(std::string bytes) {
@@ -40,10 +52,29 @@ std::string SaveFile::Decode(std::string bytes) {
 }
 
 std::string SaveFile::Read(const std::string& path) {
+    if (const std::string* held = HeldPayload(path))
+        return *held;
     return FromBase64(Decode(Files::Read(path).value_or(""))).value_or("");
 }
 
 bool SaveFile::Write(const std::string& path, std::string_view payload, bool debugMode) {
+    SaveJournal* journal = SaveJournal::Existing();
+    if (!journal || path.empty())
+        return WriteNow(path, payload, debugMode);
+    journal->Hold(path, payload);
+    return !debugMode || WriteNow(path, payload, debugMode);
+}
+
+bool SaveFile::Flush() {
+    SaveJournal* journal = SaveJournal::Existing();
+    return !journal || journal->Commit();
+}
+
+bool SaveFile::Exists(const std::string& path) {
+    return HeldPayload(path) || Files::Exists(path);
+}
+
+bool SaveFile::WriteNow(const std::string& path, std::string_view payload, bool debugMode) {
     const auto failure = FailureOf([&] {
         if (path.empty())
             throw std::logic_error("A record that was not loaded has no file");
@@ -58,11 +89,11 @@ bool SaveFile::Write(const std::string& path, std::string_view payload, bool deb
 }
 
 bool SaveFile::Delete(const std::string& path) {
-    return !FailureOf([&] { Files::Delete(path); });
+    return !FailureToDelete(path);
 }
 
 void SaveFile::Clear(const std::string& path) {
-    if (const auto failure = FailureOf([&] { Files::Delete(path); }))
+    if (const auto failure = FailureToDelete(path))
         Log::Error(Format("Unable to delete persistent data file with path: {0}\r\nReason: {1}", path, *failure));
 }
 
@@ -87,7 +118,7 @@ std::string DynamicPersistentDataHelper::ReadFile(std::string_view fileName, boo
 }
 
 bool DynamicPersistentDataHelper::HasFile(std::string_view fileName) {
-    return Files::Exists(Files::InDataFolder(fileName));
+    return SaveFile::Exists(Files::InDataFolder(fileName));
 }
 
 bool DynamicPersistentDataHelper::Delete(std::string_view fileName) {

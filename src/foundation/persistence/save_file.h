@@ -16,8 +16,13 @@ std::string Read(const std::string& path);
 
 // Replaces the file as a whole. On failure the old file stays, the reason is logged and the answer is false.
 // `debugMode` also leaves the payload in the clear beside it, with ".txt" added.
+bool WriteNow(const std::string& path, std::string_view payload, bool debugMode = false);
+// The same, but together with the frame's other saves when the world has a SaveJournal, which then sees to failures.
 bool Write(const std::string& path, std::string_view payload, bool debugMode = false);
+// Waits for no frame to end: true once all that was saved so far is on the disk.
+bool Flush();
 
+bool Exists(const std::string& path);
 // True also when there was no file.
 bool Delete(const std::string& path);
 // The same, but logs a failure.

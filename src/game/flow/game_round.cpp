@@ -39,6 +39,8 @@ Routine Game::BeginRound() {
     _CurRemRoundData = RemoteRoundData::ForRoundStart(*this);
     Tamsel::Increment(Tamsel::RoundsStarted());
     Tamsel::LastFirstPlayerID().Set(NextSeat(firstSeat));
+    // A resumed game chooses its next deals by these counters.
+    Tamsel::SaveThisFrame();
 
     co_await NextFrame();
     GoalsManager::Instance().OnRecheckGoalsBoundedBySingleRoundEnd();

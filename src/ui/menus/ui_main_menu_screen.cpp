@@ -141,7 +141,7 @@ Routine UIMainMenuScreen::StartGame(EGameMode mode) {
 Routine UIMainMenuScreen::PayForOnlineGame() {
     const int cost = OnlineCost();
     const int before = Tamsel::Diamonds().Value();
-    Tamsel::AddDiamonds(-cost);
+    SpadesStore::Instance()->PayEntryFee(cost);
     _Payment = UIResourceAnimation(_CoinsGiftTarget, _DiamondsRenderer.Source(), std::min(cost, kMaxPaymentIcons),
                                    EResourceType::Diamond, Layers::AboveMenu);
     _Payment.Show();

@@ -4,11 +4,11 @@
 #include "app/model/screen_payloads.h"
 #include "app/records/tamsel.h"
 #include "app/store/after_game.h"
+#include "app/store/spades_store.h"
 #include "foundation/localization/localization.h"
 #include "game/flow/game_store.h"
 #include "game/model/remote_round_data.h"
 #include "progression/goals/goals_manager.h"
-#include "progression/levels/level_manager.h"
 #include "progression/levels/widgets/ui_xp_bar_renderer.h"
 #include "progression/weekly/weekly_store.h"
 #include "progression/weekly/widgets/ui_weekly_bar_renderer.h"
@@ -60,7 +60,6 @@ UIEndScoreScreen::UIEndScoreScreen()
 void UIEndScoreScreen::Fill(const std::any& data) {
     const auto* result = std::any_cast<UIEndScoreData>(&data);
     _Victory = result && result->Victory;
-    _XpOwed = _Victory ? XpPerWin : 0;
     _Closing = false;
 
     const GameStore& store = FinishedRoundStore();
@@ -91,7 +90,7 @@ void UIEndScoreScreen::ShowRewards(EGameMode mode) {
     _TierStatContainer.SetActive(mode == EGameMode::Competitive);
     _AdButton.Show();
     _CoinsAmtTxt.SetText(Format("+{0}", _DiamondsWon));
-    _XpAmtTxt.SetText(Format("+{0}", XpPerWin));
+    _XpAmtTxt.SetText(Format("+{0}", SpadesStore::XpPerWin));
     _TierPointsAmtTxt.SetText(Format("+{0}", LeaguePointsPerWin));
     _CoinsAdRewardTxt.SetText(Format("+{0}", Economy().coins_per_ad));
 }
@@ -146,7 +145,7 @@ Routine UIEndScoreScreen::AnimateXP() {
     _XpBar.Self().Show();
     _XpBar.ShowXP();
     co_await Wait(kPauseBeforeStars);
-    _XpBar.PlayAndAddXPAnimation(std::exchange(_XpOwed, 0), _XpSrc, Layer() + kStarsAboveScreen);
+    _XpBar.PlayAndAddXPAnimation(SpadesStore::Instance()->TakeOwedXP(), _XpSrc, Layer() + kStarsAboveScreen);
     co_await WaitWhile([this] { return _XpBar.IsAnimating(); });
 }
 
@@ -154,11 +153,6 @@ void UIEndScoreScreen::FlyDiamonds(const Node& source, int amount) {
     _DiamondAnim = UIResourceAnimation(source, _DiamondsRenderer.Source(), std::min(amount, kMostFlyingDiamonds),
                                        EResourceType::Diamond, Layer() + 1);
     _DiamondAnim.Show();
-}
-
-void UIEndScoreScreen::GrantOwedXP() {
-    if (_XpOwed > 0)
-        LevelManager::Instance().AddXP(std::exchange(_XpOwed, 0));
 }
 
 void UIEndScoreScreen::OnRewardedReceived() {
@@ -199,7 +193,7 @@ void UIEndScoreScreen::OnPop() {
     _DiamondAnim.Stop();
     _RenderAdCoinsHandle.Stop();
     _DiamondsContainer.Hide();
-    GrantOwedXP();
+    SpadesStore::Instance()->PayOwedXP();
 }
 
 } // namespace spades

@@ -15,8 +15,6 @@ class UIXPBarRenderer;
 // winner may watch an advert for more diamonds.
 class UIEndScoreScreen final : public AUIResultsPopup {
 public:
-    static constexpr int XpPerWin = 50;
-
     enum class OpenMode { Normal, Bags, Weekly };
 
     UIEndScoreScreen();
@@ -27,7 +25,6 @@ public:
 
 private:
     void Fill(const std::any& data) override;
-    void OnApplicationQuit() override { GrantOwedXP(); }
 
     OpenMode FindOpenMode(const GameStore& store) const;
     void ShowRewards(EGameMode mode);
@@ -38,8 +35,6 @@ private:
     Routine AnimateDiamonds();
     Routine AnimateXP();
     void FlyDiamonds(const Node& source, int amount);
-    // A win is worth its experience even when the screen does not get as far as showing it.
-    void GrantOwedXP();
 
     void OnRewardedReceived();
     Routine RenderAdCoins();
@@ -67,7 +62,6 @@ private:
     bool _Victory = false;
     bool _Closing = false;
     int _DiamondsWon = 0;
-    int _XpOwed = 0;
     UIResourceAnimation _DiamondAnim;
     RoutineSlot _RenderAdCoinsHandle;
 };

@@ -4,9 +4,7 @@
 #include "app/model/screen_payloads.h"
 #include "foundation/localization/localization.h"
 #include "game/flow/game_store.h"
-#include "progression/levels/level_manager.h"
 #include "table/audio/audio_manager.h"
-#include "table/screens/results/ui_end_score_screen.h"
 #include "table/seats/seat_portrait.h"
 
 namespace spades {
@@ -36,11 +34,6 @@ void UIVictoryScreen::OnPop() {
     AUIScreen::OnPop();
     _Animator.SetTrigger("Close");
     After(PopDelay, [this] { PopFinished(); });
-}
-
-// The screen that grants the win's experience will never open.
-void UIVictoryScreen::OnApplicationQuit() {
-    LevelManager::Instance().AddXP(UIEndScoreScreen::XpPerWin);
 }
 
 void UIDefeatScreen::Fill(const std::any&) {

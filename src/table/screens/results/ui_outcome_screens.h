@@ -15,8 +15,6 @@ public:
     void OnClose() override;
 
 private:
-    void OnApplicationQuit() override;
-
     Animator _Animator = Self();
     bool _HandedOver = false;
 };

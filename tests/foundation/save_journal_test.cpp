@@ -1,0 +1,66 @@
+#include "foundation/persistence/save_file.h"
+#include "foundation/persistence/save_journal.h"
+#include "platform/files.h"
+#include "support/world_test.h"
+
+namespace spades {
+namespace {
+
+class SaveJournalTest : public WorldTest {
+protected:
+    SaveJournalTest() { World::Install<SaveJournal>(); }
+
+    static void Save(std::string_view name, std::string_view payload) {
+        SaveFile::Write(SaveFile::PathOf(name), payload);
+    }
+
+    static std::string Both() {
+        return SaveFile::Read(SaveFile::PathOf("Purse")) + " " + SaveFile::Read(SaveFile::PathOf("Bag"));
+    }
+
+    void KillAndRelaunch() {
+        {
+            const Files::Faults dead([](Files::WriteStep, const std::string&) { return true; });
+            Restart();
+        }
+        World::Install<SaveJournal>();
+    }
+};
+
+TEST_F(SaveJournalTest, AFileThatCouldNotBeWrittenGoesWithTheNextSaveAndUndoesNothing) {
+    Save("Purse", "5");
+    Save("Bag", "egg");
+    {
+        const Files::Faults stuck([](Files::WriteStep, const std::string& path) { return path.ends_with("Bag.dat"); });
+        Step();
+        EXPECT_EQ(Both(), "5 egg");
+    }
+    Save("Purse", "6");
+    Step();
+    KillAndRelaunch();
+    EXPECT_EQ(Both(), "6 egg");
+}
+
+TEST_F(SaveJournalTest, APauseWritesWithoutAFrameAndADeletedFileStaysDeleted) {
+    Save("Purse", "5");
+    Save("Bag", "egg");
+    SaveFile::Delete(SaveFile::PathOf("Bag"));
+    World::Current().SetPaused(true);
+    KillAndRelaunch();
+    EXPECT_EQ(Both(), "5 ");
+}
+
+TEST_F(SaveJournalTest, ABadJournalIsThrownAway) {
+    const std::string journal = SaveFile::PathOf(SaveJournal::kFileName);
+    Save("Purse", "5");
+    Step();
+    for (const char* text : {"{", R"({"Entries":[{"Name":"x/../Purse.dat","Payload":"0"}]})"}) {
+        SaveFile::WriteNow(journal, text);
+        KillAndRelaunch();
+        EXPECT_EQ(Both(), "5 ");
+        EXPECT_FALSE(Files::Exists(journal));
+    }
+}
+
+} // namespace
+} // namespace spades
