@@ -59,7 +59,7 @@ Popup {
         spacing: 16
 
         Label {
-            height: cost.height
+            anchors.verticalCenter: cost.verticalCenter
             size: Look.smallType
             color: Look.muted
             textPattern: "{0} · {1}"
