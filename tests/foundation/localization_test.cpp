@@ -74,7 +74,7 @@ TEST_F(LocalizationTest, SettersApplyCaseBreaksDirectionAndFontButLeaveDigitsInO
     SetLocalizedTextLiteral(label, "line\\n{0}", FontKeyEnum::BOLD_STROKE_2, true, 12);
     EXPECT_EQ(label.Text(), "LINE\n12");
     EXPECT_TRUE(label.IsRightToLeft());
-    EXPECT_EQ(label.GetString("family") + TextOf(label.GetInt("variant")), "Noto Sans Arabic2");
+    EXPECT_EQ(label.GetString("family") + TextOf(label.GetInt("variant")), "DejaVu Sans2");
     UpdateLocalizedFont(label, static_cast<FontKeyEnum>(99));
     EXPECT_EQ(label.GetInt("variant"), 0);
 
@@ -118,7 +118,7 @@ TEST_F(LocalizationTest, ATemplatesLabelsFollowTheLanguageUntilCodeTakesThemOver
     gone.DestroyImmediately();
     manager.ChangeLanguage("he");
     EXPECT_THAT((std::vector{level.Text(), joined.Text(), taken.Text()}), ElementsAre("[LEVEL_X]", "[X]:", "Silver"));
-    EXPECT_EQ(level.GetString("family"), "Noto Sans Arabic");
+    EXPECT_EQ(level.GetString("family"), "DejaVu Sans");
 }
 
 } // namespace
