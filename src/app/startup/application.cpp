@@ -1,5 +1,6 @@
 #include "app/startup/application.h"
 
+#include "app/debug/debug_console.h"
 #include "app/startup/bootstrapper.h"
 #include "app/startup/screen_table.h"
 #include "app/store/spades_store.h"
@@ -36,6 +37,7 @@ Application::Application(const Options& options, WorldOptions worldOptions) : _W
     if (!_World.IsHeadless())
         Display::SetWindowIcon("ui/pictures/app-icon");
     RegisterScreens();
+    DebugConsole::Install();
     Scene().Define("Bootstrap",
                    [](const Node& root) { Instantiate<Bootstrapper>(DataConstants::ScreensBundle, "Splash", root); });
     Scene().Define("Spades", BuildGameScene);

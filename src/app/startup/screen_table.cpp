@@ -31,6 +31,7 @@
 #include "ui/menus/ui_main_menu_screen.h"
 #include "ui/navigation/screen_classes.h"
 #include "ui/onboarding/ui_carousel_screens.h"
+#include "ui/onboarding/ui_tutorial_screens.h"
 #include "ui/onboarding/ui_welcome_screen.h"
 #include "ui/store/out_of_currency_screens.h"
 #include "ui/store/ui_store_screen.h"
@@ -57,6 +58,8 @@ void RegisterScreens() {
     screens.Add<UIWelcomeScreen>(ScreenIDs::WelcomeAdjustScreen);
     screens.Add<UIHowToPlayScreen>(ScreenIDs::HowToPlay);
     screens.Add<UIHowToEarnMoneyAdjustScreen>(ScreenIDs::HowToEarnMoneyAdjust);
+    screens.Add<UIPreTutorialScreen>(ScreenIDs::PreTutorial);
+    screens.Add<UIBidTutorialScreen>(ScreenIDs::BidTutorial);
 
     screens.Add<UIRoundResultsScreen>(ScreenIDs::EndRound);
     screens.Add<UIVictoryScreen>(ScreenIDs::Win);

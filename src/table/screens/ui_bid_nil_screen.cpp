@@ -5,6 +5,7 @@
 #include "game/flow/game_store.h"
 #include "table/audio/audio_manager.h"
 #include "ui/model/navigation_events.h"
+#include "ui/navigation/ui_manager.h"
 
 namespace spades {
 namespace {
@@ -46,7 +47,7 @@ void UIBidNilScreen::OnPop() {
 void UIBidNilScreen::Accept() {
     if (_ScreenData.PlayerID != HumanSeat)
         return OnClose();
-    PopScreen(ScreenIDs::Bid);
+    PopScreen(UIManager::Instance().GetScreen(ScreenIDs::BidTutorial) ? ScreenIDs::BidTutorial : ScreenIDs::Bid);
     Dispatcher::Dispatch(BidAnnouncedEvent{HumanSeat, Bid(0)});
 }
 

@@ -1,43 +1,16 @@
 #pragma once
 
-#include "engine/pager.h"
-#include "ui/navigation/aui_screen.h"
+#include "table/widgets/bid_picker.h"
 
 namespace spades {
 
-// One amount of the bid picker's carousel.
-class UIBidCellView : public Component {
+// The bid picker of a game. It suggests the bots' estimate of the hand, if the player wants that or asks for a hint.
+class UIBidScreen : public ABidPicker {
 public:
-    int Bid() const { return _Bid; }
-    void SetValue(int bid);
-    void SetActive(bool selected) { Self().Set("selected", selected); }
-    // Of its sparkles, which fly beyond the carousel.
-    void SetLayer(int layer) { Part("Sparkles").SetSortingOrder(layer); }
-
-private:
-    int _Bid = 0;
-};
-
-// The bid picker: a carousel of the amounts that the player may still bid, which starts on the suggested one.
-class UIBidScreen : public AUIPopup {
-public:
-    UIBidScreen();
-
     void Refresh(IFluxEvent event) override;
 
 private:
-    void Fill(const std::any&) override { StartRoutine(InitializeScroller()); }
-    Routine InitializeScroller();
-    void OnValueChangedScroll();
-    void SendBid();
-
-    Pager& _BidsScroll = Part("Bids").Add<Pager>();
-    Label _BidMessageTxt = Part("TeamTotal");
-    Button _Previous = Bind("Previous", [this] { _BidsScroll.GoToPrevious(); });
-    Button _Next = Bind("Next", [this] { _BidsScroll.GoToNext(); });
-    // Each cell's index is its amount.
-    std::vector<UIBidCellView*> _Cells;
-    int _SuggestedBid = 0;
+    int SuggestedBid(const Game& game) const override;
 };
 
 } // namespace spades
