@@ -128,7 +128,7 @@ TEST_F(TutorialStory, EitherAnswerClosesTheOfferAndSkipAsksOnce) {
         Open(ScreenIDs::PreTutorial, Layers::TablePopup);
         Tap(answer);
         WaitForScreen(ScreenIDs::WelcomeScreen);
-        WaitUntil("the overlay to lift", [&] { return !IsShown("TransitionOverlay/Root"); });
+        WaitUntil("the overlay to lift", [&] { return !UITransitionOverlay::Instance().IsShowing(); });
     }
 
     int skips = 0;

@@ -29,7 +29,7 @@ Item {
                 radius: Look.radius + 8
                 opacity: 0
 
-                Label { id: message; objectName: "Message"; x: 36; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 72; size: 38 }
+                Label { id: message; objectName: "Message"; x: 36; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 72; size: Look.smallType }
             }
             Clip {
                 name: "Show"

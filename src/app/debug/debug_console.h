@@ -10,7 +10,7 @@ namespace spades {
 // run.
 class DebugConsole final : public SceneSingleton<DebugConsole> {
 public:
-    static constexpr const char* TemplateName = "debug/DebugConsole";
+    static constexpr const char* TemplateName = "DebugConsole";
 
     // Start-up's one call: fills the options page and listens to the gate.
     static void Install();

@@ -9,7 +9,7 @@ namespace spades {
 // that other objects have asked it to watch. It takes no watches until it exists.
 class TamselInspector final : public SceneSingleton<TamselInspector> {
 public:
-    static constexpr const char* TemplateName = "debug/TamselInspector";
+    static constexpr const char* TemplateName = "TamselInspector";
     static constexpr int NoWatch = -1;
 
     TamselInspector();

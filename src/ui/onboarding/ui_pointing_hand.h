@@ -9,7 +9,7 @@ enum class EPointHandDirection { Up, DiagonalLeft, DiagonalRight };
 // A gloved hand that shows the player where to tap. It takes no taps itself.
 class UIPointingHand final : public SceneSingleton<UIPointingHand> {
 public:
-    static constexpr const char* TemplateName = "Prefabs/PointingHand";
+    static constexpr const char* TemplateName = "PointingHand";
 
     // The fingertip goes to that world position plus the offset.
     void Show(Vec2 position, Vec2 offset, EPointHandDirection direction);

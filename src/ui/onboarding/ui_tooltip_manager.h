@@ -23,7 +23,7 @@ struct TooltipMessage {
 // Shows messages over the table, on the channels that its template declares. An unknown channel does nothing.
 class UITooltipManager final : public SceneSingleton<UITooltipManager> {
 public:
-    static constexpr const char* TemplateName = "Prefabs/TooltipManager";
+    static constexpr const char* TemplateName = "TooltipManager";
 
     // Without a behaviour a message waits its turn; without a colour it is white.
     void ShowTooltip(std::string_view channelId, TooltipMessage message, float duration);
