@@ -1,3 +1,4 @@
+#include "driver/table_steps.h"
 #include "shots/shot.h"
 #include "ui/messages/ui_message_helper.h"
 #include "ui/model/layers.h"
@@ -27,6 +28,13 @@ const Shot forfeit("UIForfeitScreen", [](Driver& app) {
     app.Start();
     app.Open(ScreenIDs::Forfeit, Layers::AboveMenu,
              Question(Message(Text::FORFEIT_GAME, Text::FORFEIT_MSG), Text::FORFEIT, Text::CANCEL));
+});
+
+const Shot ruleChange("UISettingsMessageScreen", [](Driver& app) {
+    TableSteps::StartAtFirstTurn(app);
+    for (const char* control : {"UIGameScreen/Settings", "GameRules/Header", "SandbagPenalty"})
+        app.Tap(control);
+    app.WaitForScreen(ScreenIDs::SettingsMessage);
 });
 
 const Shot wandInfo("UIMagicWandInfoScreen", [](Driver& app) {
