@@ -38,9 +38,9 @@ void SyncServer::Start() {
     if (!TryOrLog([this] { _ServerClient.emplace().Bind({Addresses().BindAddress, Addresses().Port}); }))
         return Stop();
     RegisterHandlers();
-    Log::Info(Format("[TAMSEL]Sync Done: {0}", _MsgHandlers.size()));
     StartRoutine(Announce());
     StartRoutine(Listen());
+    Log::Info(Format("[TAMSEL]Sync Done: {0}", _MsgHandlers.size()));
 }
 
 void SyncServer::Stop() {

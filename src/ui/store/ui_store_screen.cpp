@@ -1,7 +1,7 @@
 #include "ui/store/ui_store_screen.h"
 
 #include "ads/widgets/rewarded_ad_button.h"
-#include "game/flow/game_store.h"
+#include "app/records/tamsel.h"
 #include "platform/unicode.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/store/ad_prizes.h"
@@ -59,15 +59,10 @@ void UIStoreScreen::Fill(const std::any&) {
     _Wands.Offer(AdPrizes::Wands(), Layer());
     for (UIStoreWandPackInGameElement* row : _InGameWandElements)
         row->Show();
-    _WasPaused = GameStore::InstanceExists() && GameStore::Instance()->GamePaused();
-    Dispatcher::Dispatch(PauseGameEvent{true});
 }
 
 void UIStoreScreen::OnPop() {
-    // A screen underneath that paused the game resumes it itself.
-    if (!_WasPaused)
-        After(PopDelay, [] { Dispatcher::Dispatch(PauseGameEvent{false}); });
-    AUIPopup::OnPop();
+    APausingPopup::OnPop();
     _Diamonds.Settle();
     _Wands.Settle();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/navigation/aui_screen.h"
 #include "ui/store/ui_store_wand_pack.h"
 #include "ui/widgets/currency_bars.h"
+#include "ui/widgets/pausing_popup.h"
 #include "ui/widgets/ui_resource_animation.h"
 
 namespace spades {
@@ -11,7 +11,7 @@ enum class ERewardedPlacement;
 
 // Sells packs of wands for diamonds, and pays diamonds or wands for rewarded adverts. The app store changes the
 // balances; this screen asks for the changes and shows them. The game is paused while it is open.
-class UIStoreScreen final : public AUIPopup {
+class UIStoreScreen final : public APausingPopup {
 public:
     UIStoreScreen();
 
@@ -43,7 +43,6 @@ private:
     Purse _Diamonds{EResourceType::Diamond, Part("Diamonds").Add<UIDiamondsBarRenderer>(), Part("DiamondsAd")};
     Purse _Wands{EResourceType::MagicWand, Part("Wands").Add<UIMagicWandsBarRenderer>(), Part("WandsAd")};
     std::vector<UIStoreWandPackInGameElement*> _InGameWandElements;
-    bool _WasPaused = false;
 };
 
 } // namespace spades

@@ -7,6 +7,8 @@ namespace spades {
 // A popup that pauses the game and, however it is closed, leaves it paused or running as it found it.
 class APausingPopup : public AUIPopup {
 public:
+    using AUIPopup::AUIPopup;
+
     void OnPush(const std::any& data) override;
     void OnPop() override;
 

@@ -10,6 +10,8 @@ namespace spades {
 // except while a purchase is being shown.
 class APickerScreen : public APausingPopup {
 public:
+    using APausingPopup::APausingPopup;
+
     void OnPush(const std::any& data) override;
     void OnPop() override;
     // The store, the wheel or an advert may have changed the balance.

@@ -192,6 +192,23 @@ TEST_F(WheelScreens, BadPrizeTablesUseNoSpinAndLeaveAWayOut) {
     Tap("UIFortuneWheelScreen/Close");
 }
 
+TEST_F(WheelScreens, AWheelThatTheMenuBeneathRenewedShowsItsNewPrizes) {
+    SitDown();
+    AlwaysDraw(0);
+    Tap("UIGameScreen/Menu");
+    WaitForScreen(ScreenIDs::Menu);
+    Open(ScreenIDs::FortuneWheel, Layers::FortuneWheel);
+    BeginSpin();
+    FinishSpin();
+    SetSecondsToMidnight(1);
+    Advance(2);
+    ASSERT_EQ(Wheel().Data().SpinCount(), 0);
+    ASSERT_EQ(SliceUnderPointer().GetString("amount"), "20");
+
+    Tap("Spin");
+    EXPECT_EQ(SliceUnderPointer().GetString("amount"), "10");
+}
+
 TEST_F(WheelScreens, ASpinForShowStopsSquarelyOnAnotherSlice) {
     Start();
     Open(ScreenIDs::FortuneWheel, Layers::FortuneWheel);

@@ -30,7 +30,7 @@ constexpr int kMostFlyingDiamonds = 20;
 
 } // namespace
 
-UIThemesScreen::UIThemesScreen() {
+UIThemesScreen::UIThemesScreen() : APickerScreen(PopupSounds::None) {
     for (const Shelf& shelf : kShelves)
         _Scrollers.push_back(&Part(shelf.List).Add<UIThemeScroller>(shelf.Category));
     Bind("BackgroundsTab", [this] { OpenPanel(EThemeCategory::BG); });

@@ -1,6 +1,5 @@
 #include "rewards/wheel/screens/ui_fortune_wheel_screen.h"
 
-#include "engine/tweens.h"
 #include "foundation/localization/localization.h"
 #include "rewards/avatars/avatar_manager.h"
 #include "rewards/wheel/widgets/fortune_wheel.h"
@@ -14,7 +13,6 @@ namespace {
 constexpr float kFortuneWheelFlashSpeed = 14;
 constexpr double kFlashStepSeconds = 0.175;
 constexpr double kWindUpSeconds = 1.25;
-constexpr float kRewindSeconds = 0.4f;
 constexpr double kPointerSeconds = 0.1;
 constexpr double kHighlightSeconds = 0.5;
 constexpr double kCountdownStepSeconds = 0.5;
@@ -29,7 +27,7 @@ void SpinUnseen() {
 
 } // namespace
 
-UIFortuneWheelScreen::UIFortuneWheelScreen() {
+UIFortuneWheelScreen::UIFortuneWheelScreen() : APausingPopup(PopupSounds::None) {
     for (const Node& slice : Self().Parts("Slice"))
         _Slices.push_back(&slice.Add<UIFortuneWheelSlice>());
     _WatchAd.RewardWhenGone = SpinUnseen;
@@ -56,15 +54,16 @@ void UIFortuneWheelScreen::LoadSlices() {
         const FortuneWheelSliceData* data = _Data.GetSliceData(number);
         SliceOf(number)->Load(data ? *data : FortuneWheelSliceData{number});
     }
+    _SlicesUntil = _Data.NextFreeDate();
     _Prize.Reset(Layer());
 }
 
 // Also before each spin: one on yesterday's wheel would put off today's until tomorrow.
 void UIFortuneWheelScreen::RenewIfDue() {
-    if (!_Data.IsDirty())
-        return;
     _Mgr.CheckData();
-    LoadSlices();
+    // The button of a menu underneath may have renewed it first.
+    if (_SlicesUntil != _Data.NextFreeDate())
+        LoadSlices();
 }
 
 void UIFortuneWheelScreen::OfferSpin() {
@@ -118,6 +117,7 @@ Routine UIFortuneWheelScreen::Spin() {
     _ButtonsAnim.Play("Ani_BottomButtonsOff");
     _CloseButton.SetInteractable(false);
     _SpinButton.SetInteractable(false);
+    _InnerWheelRT.SetRotation(0);
     _Prize.Reset(Layer());
 
     // For a prize that has no place on the wheel, the pointer could only tell a lie.
@@ -139,8 +139,6 @@ Routine UIFortuneWheelScreen::Spin() {
 
 Routine UIFortuneWheelScreen::TurnTo(int sliceNumber) {
     PlaySound(Sfx::SpinningWheel);
-    _InnerWheelRT.SetRotation(std::remainder(_InnerWheelRT.Rotation(), 360.0f));
-    Play(Rotate(_InnerWheelRT, 0, kRewindSeconds));
     for (UIFortuneWheelSlice* slice : _Slices) {
         slice->Flash(kFortuneWheelFlashSpeed);
         co_await Wait(kFlashStepSeconds);

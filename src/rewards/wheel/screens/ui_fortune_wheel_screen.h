@@ -36,6 +36,8 @@ private:
 
     // By slice number, clockwise from the top.
     std::vector<UIFortuneWheelSlice*> _Slices;
+    // When the wheel that they show runs out.
+    DateTime _SlicesUntil;
     Node _InnerWheelRT = Part("Wheel/Disc");
     int _SpinRounds = Part("Wheel").GetInt("spinRounds");
     float _TimeToRotate = Part("Wheel").GetFloat("timeToRotate");
