@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Kit
 
-// The look of UIMessageScreen, with an optional picture. It is closed by an answer only, since askers wait for one.
+// The look of UIMessageScreen, with an optional picture. It has no close button, since most askers wait for an answer.
 Popup {
     id: dialog
 

@@ -14,7 +14,7 @@ public:
     explicit NativeDialog(std::string_view message) {
         Self().SetSortingOrder(kAboveTheGame);
         Label(Part("Message")).SetText(Trim(message));
-        Bind("Submit", [this] { Self().Destroy(); });
+        Bind("Submit", [this] { Self().Destroy(); }).Caption().SetText("OK");
     }
 };
 

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Kit
 
-// The developers' console. Its words are for them alone, and are not translated.
+// The developers' console. Its words are for them alone: they come from the code, untranslated.
 Item {
     component Toggle: Button {
         property bool on
@@ -30,7 +30,7 @@ Item {
         Plate { anchors.fill: parent; color: Look.night }
         Label { objectName: "Header"; width: parent.width; height: 120; size: Look.titleType }
         Row { objectName: "TabButtons"; x: Look.gap; y: 120; spacing: Look.gap }
-        Toggle { objectName: "Close"; x: parent.width - width - Look.gap; y: 120; kind: "danger"; text: "Close" }
+        Toggle { objectName: "Close"; x: parent.width - width - Look.gap; y: 120; kind: "danger" }
         Row {
             objectName: "ConsoleButtons"
             x: Look.gap
@@ -40,14 +40,13 @@ Item {
             Toggle { objectName: "Info"; on: true; icon: "info" }
             Toggle { objectName: "Warnings"; picture: "emoji:⚠️" }
             Toggle { objectName: "Errors"; on: true; picture: "emoji:⛔" }
-            Toggle { objectName: "Clear"; text: "Clear" }
+            Toggle { objectName: "Clear" }
         }
         Item {
             anchors { fill: parent; margins: Look.gap; topMargin: 250; bottomMargin: 150 }
 
             Item {
                 objectName: "Console"
-                property string headerName: "Log"
                 anchors.fill: parent
 
                 TextField { objectName: "Filter" }
@@ -83,13 +82,11 @@ Item {
             }
             Item {
                 objectName: "System"
-                property string headerName: "System information"
                 anchors.fill: parent
                 Lines { objectName: "Report"; verticalAlignment: Text.AlignTop }
             }
             ScrollView {
                 objectName: "Functions"
-                property string headerName: "Developer functions"
                 property Component functionButton: Button { objectName: "Function"; width: parent.width; kind: "plain" }
                 anchors.fill: parent
                 Column { objectName: "List"; width: parent.width; spacing: Look.gap }

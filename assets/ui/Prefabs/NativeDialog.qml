@@ -23,7 +23,7 @@ Touch {
             height: 132
 
             Plate { width: parent.width; height: 2; color: Look.muted }
-            Label { anchors.fill: parent; text: "OK"; color: submit.pressed ? Look.ink : Look.line }
+            Label { objectName: "Caption"; anchors.fill: parent; color: submit.pressed ? Look.ink : Look.line }
         }
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Kit
 
-// Its words are for developers alone, and are not translated.
+// Its words are for developers alone: they come from the code, untranslated.
 Item {
     id: root
 
@@ -37,6 +37,6 @@ Item {
 
             Column { id: sections; objectName: "Sections"; width: parent.width; spacing: Look.gap }
         }
-        Button { id: inspector; objectName: "Inspector"; y: parent.height - height; width: parent.width; icon: "search"; text: "Record inspector" }
+        Button { id: inspector; objectName: "Inspector"; y: parent.height - height; width: parent.width; icon: "search" }
     }
 }

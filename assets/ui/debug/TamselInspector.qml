@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Kit
 
-// Its words are for developers alone, and are not translated.
+// Its words are for developers alone: they come from the code, untranslated.
 Item {
     anchors.fill: parent
 
@@ -34,7 +34,6 @@ Item {
                     height: Look.touch
                     size: Look.smallType
                     kind: index === sheet.tab ? "gold" : "plain"
-                    text: modelData
                 }
             }
         }
@@ -47,7 +46,7 @@ Item {
 
             Column { id: rows; objectName: "Rows"; width: parent.width - 20; spacing: 12 }
         }
-        Label { anchors.fill: list; visible: rows.children.length === 0; color: Look.muted; text: "Nothing is being watched." }
+        Label { objectName: "Empty"; anchors.fill: list; visible: rows.children.length === 0; color: Look.muted }
         Button { id: sync; objectName: "Sync"; y: parent.height - height; width: parent.width; icon: "globe" }
         Touch {
             objectName: "JsonView"

@@ -1,3 +1,6 @@
 import Kit
 
-MessageDialog {}
+// Closing it leaves the rule as it was.
+MessageDialog {
+    closable: true
+}

@@ -4,6 +4,7 @@ import Kit
 
 Popup {
     titleKey: "MAIN_MENU"
+    popDelay: 0.5
     spacing: Look.gap
 
     Item {

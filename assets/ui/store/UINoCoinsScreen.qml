@@ -3,6 +3,7 @@ import Kit
 
 Popup {
     titleKey: "NOT_ENOUGH_COINS"
+    popDelay: 0.5
 
     AdOffer {
         picture: "ui/pictures/diamonds"

@@ -3,6 +3,7 @@ import Kit
 
 Popup {
     titleKey: "NO_MAGIC_WANDS"
+    popDelay: 0.5
 
     AdOffer {
         picture: "ui/pictures/wands"

@@ -20,6 +20,7 @@ Popup {
     }
 
     titleKey: "STORE"
+    popDelay: 0.5
     spacing: Look.gap
 
     Item {

@@ -35,7 +35,7 @@ void DebugConsole::Initialize() {
     Self().SetSortingOrder(Layers::DebugConsole);
     Label(Part("Title")).SetText("Debug options");
     Bind("Close", &DebugConsole::Close);
-    Bind("Inspector", [] { TamselInspector::Instance().Open(); });
+    Bind("Inspector", [] { TamselInspector::Instance().Open(); }).Caption().SetText("Record inspector");
 
     OptionsRegistry& registry = World::Get<OptionsRegistry>();
     std::map<std::string, Node> sections;

@@ -9,6 +9,9 @@ InspectorScroller::InspectorScroller(const InspectorContents& contents) : _Conte
     Bind("Remote", &InspectorScroller::SetRemoteVars);
     Bind("Functions", &InspectorScroller::SetFunctions);
     Bind("Watches", &InspectorScroller::SetWatches);
+    for (const char* tab : {"Local", "Remote", "Functions", "Watches"})
+        Button(Part(tab)).Caption().SetText(tab);
+    Label(Part("Empty")).SetText("Nothing is being watched.");
     Bind("JsonView/Back", [this] { _JsonView.Hide(); });
     _JsonView.Hide();
 }

@@ -23,7 +23,9 @@ ConsoleTab::ConsoleTab(const Node& buttons) {
         });
         _LevelButtons.push_back(button);
     }
-    Button(buttons.Part("Clear")).OnClick(*this, [this] { Clear(); });
+    const Button clear = buttons.Part("Clear");
+    clear.Caption().SetText("Clear");
+    clear.OnClick(*this, [this] { Clear(); });
     TextField(Part("Filter")).OnChanged(*this, [this](const std::string& filter) {
         Change([&] { _Scroller.SetFilter(filter); });
     });

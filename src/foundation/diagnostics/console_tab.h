@@ -13,6 +13,7 @@ class ConsoleTab final : public DiagnosticTab {
 public:
     // The buttons, which stand outside the page, hold the level switches and "Clear".
     explicit ConsoleTab(const Node& buttons);
+    std::string_view HeaderName() const override { return "Log"; }
 
     void Clear();
 

@@ -18,6 +18,7 @@ void DiagnosticHub::Awake() {
 
 void DiagnosticHub::Initialize() {
     _RootCanvas.SetSortingOrder(kAboveEveryScreen);
+    _Close.Caption().SetText("Close");
     _FunctionTab = Part("Functions").Add<FunctionTab>();
     const std::initializer_list<DiagnosticTab*> tabs{&Part("Console").Add<ConsoleTab>(_ConsoleButtons),
                                                      &Part("System").Add<SystemTab>(), _FunctionTab.Get()};

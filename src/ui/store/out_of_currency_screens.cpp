@@ -22,11 +22,12 @@ constexpr float kWandDelay = 1;
 AUIOutOfCurrencyScreen::AUIOutOfCurrencyScreen(ERewardedPlacement placement, AnalyticsEvent closedEvent,
                                                void (*grant)()) {
     const auto onRewardedReceived = [this, grant] {
-        SetButtonsInteractable(false);
+        _WatchAdBtn.SetInteractable(false);
+        SetExitsInteractable(false);
         grant();
         _RenderReward.StartIfIdle(ShowReward());
     };
-    Part("WatchAd").Add<RewardedAdButton>(placement, onRewardedReceived).RewardWhenGone = grant;
+    _WatchAdBtn.Add<RewardedAdButton>(placement, onRewardedReceived).RewardWhenGone = grant;
     Button(Part("Close")).RemoveListeners(*this);
     Bind("Close", [this, closedEvent] {
         AnalyticsManager::LogEvent(closedEvent);
@@ -51,10 +52,12 @@ Routine AUIOutOfCurrencyScreen::FlyPrize(ACurrencyBarRenderer& bar, int prize, i
     _Flight.Show();
     bar.CountToBalance(bar.Balance() - prize, kCountSeconds);
     co_await Wait(kRewardSeconds);
+    // The pop that follows is dropped if another screen gets in ahead of it.
+    SetExitsInteractable(true);
 }
 
-void AUIOutOfCurrencyScreen::SetButtonsInteractable(bool interactable) {
-    for (const char* name : {"Close", "WatchAd", "Store", "OpenStore"})
+void AUIOutOfCurrencyScreen::SetExitsInteractable(bool interactable) {
+    for (const char* name : {"Close", "Store", "OpenStore"})
         Button(Self().Find(name)).SetInteractable(interactable);
 }
 

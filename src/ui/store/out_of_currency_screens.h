@@ -32,7 +32,8 @@ protected:
         const auto* payload = std::any_cast<Payload>(&data);
         _OnSuccessAd = payload ? payload->OnSuccessAd : nullptr;
         _PrizeTxt.SetText("+" + std::to_string(prize));
-        SetButtonsInteractable(true);
+        _WatchAdBtn.SetInteractable(true);
+        SetExitsInteractable(true);
     }
     virtual Routine ShowReward() = 0;
     void ReportSuccess() const;
@@ -40,8 +41,9 @@ protected:
     Routine FlyPrize(ACurrencyBarRenderer& bar, int prize, int icons, EResourceType resource, int layer);
 
 private:
-    void SetButtonsInteractable(bool interactable);
+    void SetExitsInteractable(bool interactable);
 
+    Button _WatchAdBtn = Part("WatchAd");
     Label _PrizeTxt = Part("Prize");
     Node _PrizeSource = Part("PrizeSource");
     std::function<void()> _OnSuccessAd;

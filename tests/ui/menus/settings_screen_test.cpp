@@ -103,8 +103,7 @@ TEST_F(SettingsStory, TheWinningScoreStaysUnlessAnotherIsConfirmed) {
 
     TapToOpen("Winning500", ScreenIDs::SettingsMessage);
     EXPECT_THAT(TextOf("UISettingsMessageScreen/Message"), ContainsRegex("500.*\\+100.*-100.*-100"));
-    PopScreen(ScreenIDs::SettingsMessage);
-    WaitForScreen(ScreenIDs::Settings);
+    TapToOpen("UISettingsMessageScreen/Close", ScreenIDs::Settings);
     EXPECT_FALSE(Tamsel::WinScoreHigh().Value());
 
     Close(ScreenIDs::Settings);

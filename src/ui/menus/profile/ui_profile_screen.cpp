@@ -89,8 +89,8 @@ void UIProfileScreen::RenderProfileStats() const {
 void UIProfileScreen::RenderWinRate() const {
     const int played = Tamsel::GamesPlayed();
     const double rate = played > 0 ? 100.0 * Tamsel::GamesWon().Value() / played : 0;
-    _WinRateTxt.SetText(Format("{0}%", std::lround(rate)));
-    _WinRateTxt.SetColor(rate >= kGoodWinRate ? kGoodScoreColor : kBadScoreColor);
+    _RoundsWinPctTxt.SetText(Format("{0}%", std::lround(rate)));
+    _RoundsWinPctTxt.SetColor(rate >= kGoodWinRate ? kGoodScoreColor : kBadScoreColor);
 }
 
 void UIProfileScreen::UpdateRankUI() const {

@@ -38,7 +38,7 @@ private:
     Image _TierBadgeDropShadowImg = Part("TierBadgeDropShadow");
     Label _RoundsPlayedTxt = Part("RoundsPlayed/Value");
     Label _GamesPlayedTxt = Part("GamesPlayed/Value");
-    Label _WinRateTxt = Part("WinRate/Value");
+    Label _RoundsWinPctTxt = Part("WinRate/Value");
     UIStatisticsPanels& _Panels = Part("Panels").Add<UIStatisticsPanels>(_Scroll);
     UIProfileScreenData _Data;
 };
