@@ -2,40 +2,12 @@
 # Starts the real game on the present display, bids and plays a card with the mouse, and ends it with a signal.
 # Usage: xvfb-run -a tests/play_in_window.sh BIN_FOLDER
 set -euo pipefail
+source "$(dirname "$0")/window_steps.sh"
 
-data=$(mktemp -d)
-ALSOFT_DRIVERS=null "$1/spades" --data-dir "$data" --size 540x960 --language en &
-game=$!
-trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$data"' EXIT
-
-has_window() { window=$(xdotool search --onlyvisible --name '^Spades$'); }
-has_shown() { grep -qs "\"$1\"" "$data/analytics.jsonl"; }
-saved_game() { cksum 2>/dev/null <"$data/GameData.dat" || true; }
-is_still() { before=$(saved_game) && sleep 5 && [ "$(saved_game)" = "$before" ]; }
-has_moved() { [ "$(saved_game)" != "$before" ]; }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-click_along_hand() { for x in $(seq 40 35 500); do click "$x" 730; done; }
-has_left_bidding() { grep '"screen_view"' "$data/analytics.jsonl" | tail -1 | grep -q UIGameScreen; }
-
-# Repeats the action until the condition holds.
-until_true() {
-    for _ in $(seq 120); do
-        $1 && return
-        kill -0 $game
-        ${2:-true}
-        sleep 0.5
-    done
-    echo "Waited in vain for: $1" >&2
-    exit 1
-}
-
+launch "$1"
 until_true has_window
 until_true "has_shown UIWelcomeScreen"
-until_true "has_shown UIGameScreen" "click 270 835"
-until_true "has_shown UIBidScreen"
-until_true has_left_bidding "click 270 475"
-# The game is saved after every card, so a save that stands still is waiting for ours.
-until_true is_still
+play_to_first_card
 until_true has_moved click_along_hand
 
 kill -TERM $game

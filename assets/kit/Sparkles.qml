@@ -15,23 +15,35 @@ Item {
     property var colors: [Look.gold, Look.cream]
     property real age: 1
 
-    Repeater {
-        model: burst.count
+    // What all particles share is worked out once a frame, and they exist only while they fly.
+    Item {
+        id: cloud
 
-        Sprite {
-            // The golden angle spreads any number of them evenly, and alike in every run.
-            readonly property real angle: index * 2.39996
-            readonly property real distance: burst.reach * (0.45 + 0.55 * (index * 0.618 % 1)) * (1 - Math.pow(1 - burst.age, 3))
+        readonly property real spread: 1 - Math.pow(1 - burst.age, 3)
 
-            x: (burst.width - width) / 2 + Math.cos(angle) * distance
-            y: (burst.height - height) / 2 + Math.sin(angle) * distance + burst.fall * burst.age * burst.age
-            width: burst.size * (0.6 + 0.2 * (index % 3))
-            height: width
-            visible: burst.age < 1
-            opacity: Math.min(1, 3 * (1 - burst.age))
-            rotation: burst.age * (index % 2 ? 160 : -160)
-            source: burst.picture
-            tint: burst.colors[index % burst.colors.length]
+        x: burst.width / 2
+        y: burst.height / 2 + burst.fall * burst.age * burst.age
+        opacity: Math.min(1, 3 * (1 - burst.age))
+
+        Repeater {
+            model: burst.age < 1 ? burst.count : 0
+
+            Sprite {
+                // The golden angle spreads any number of them evenly, and alike in every run.
+                readonly property real angle: index * 2.39996
+                readonly property real distance: burst.reach * (0.45 + 0.55 * (index * 0.618 % 1))
+                readonly property real endX: Math.cos(angle) * distance
+                readonly property real endY: Math.sin(angle) * distance
+                readonly property real spin: index % 2 ? 160 : -160
+
+                x: endX * cloud.spread - width / 2
+                y: endY * cloud.spread - height / 2
+                width: burst.size * (0.6 + 0.2 * (index % 3))
+                height: width
+                rotation: burst.age * spin
+                source: burst.picture
+                tint: burst.colors[index % burst.colors.length]
+            }
         }
     }
     Clip {

@@ -16,30 +16,39 @@ QQuickItem* Stage() {
     return &Host::Get().Stage();
 }
 
-// The active items, those drawn on top first.
-void CollectFrontToBack(QQuickItem* item, QList<QQuickItem*>& items) {
-    QList<QQuickItem*> children = item->childItems();
-    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
-        std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (QQuickItem* child : std::as_const(children) | std::views::reverse)
-        if (child->isVisible())
-            CollectFrontToBack(child, items);
-    items += item;
+// Only the children that hold something wanted are put in order, which in most searches is one or none.
+void CollectFrontToBack(QQuickItem* item, const auto& isWanted, QList<QQuickItem*>& items) {
+    const QList<QQuickItem*> children = item->childItems();
+    const qsizetype first = items.size();
+    QVarLengthArray<double, 64> depths;
+    for (QQuickItem* child : children | std::views::reverse) {
+        if (!child->isVisible())
+            continue;
+        const qsizetype before = items.size();
+        CollectFrontToBack(child, isWanted, items);
+        if (items.size() == before)
+            continue;
+        const auto place = std::ranges::upper_bound(depths, child->z(), std::greater());
+        std::rotate(items.begin() + first + (place - depths.begin()), items.begin() + before, items.end());
+        depths.insert(place, items.size() - before, child->z());
+    }
+    if (isWanted(item))
+        items += item;
 }
 
-QList<QQuickItem*> ActiveItems() {
+// The active items that are wanted, those drawn on top first.
+QList<QQuickItem*> ActiveItems(const auto& isWanted) {
     QList<QQuickItem*> items;
-    CollectFrontToBack(Stage(), items);
+    CollectFrontToBack(Stage(), isWanted, items);
     return items;
 }
 
-// The same, laid out as for a picture: no one does that for frames that are not drawn.
-QList<QQuickItem*> SettledItems() {
-    for (QQuickItem* item : ActiveItems())
-        if (!item->flags().testFlag(QQuickItem::ItemHasContents))
-            item->ensurePolished();
+// Lays the items out as for a picture: no one does that for frames that are not drawn.
+void Settle() {
+    for (QQuickItem* item :
+         ActiveItems([](QQuickItem* item) { return !item->flags().testFlag(QQuickItem::ItemHasContents); }))
+        item->ensurePolished();
     Objects().SyncCarriers();
-    return ActiveItems();
 }
 
 bool IsWithin(QQuickItem* item, const QQuickItem* ancestor) {
@@ -49,9 +58,8 @@ bool IsWithin(QQuickItem* item, const QQuickItem* ancestor) {
 }
 
 QList<QQuickItem*> InputItems() {
-    QList<QQuickItem*> items = SettledItems();
-    items.removeIf([](QQuickItem* item) { return !item->acceptedMouseButtons() || !item->isEnabled(); });
-    return items;
+    Settle();
+    return ActiveItems([](QQuickItem* item) { return item->acceptedMouseButtons() && item->isEnabled(); });
 }
 
 bool Covers(const QQuickItem* item, QPointF scenePoint) {
@@ -96,7 +104,7 @@ bool IsLabel(const QQuickItem* item) {
 }
 
 QImage Picture() {
-    SettledItems();
+    Settle();
     return Host::Get().Window().grabWindow();
 }
 
@@ -104,10 +112,8 @@ QImage Picture() {
 
 Node Find(std::string_view path) {
     const QStringList names = ToQt(path).split('/');
-    for (QQuickItem* item : ActiveItems()) {
+    for (QQuickItem* item : ActiveItems([&](QQuickItem* item) { return item->objectName() == names.last(); })) {
         qsizetype wanted = names.size() - 1;
-        if (item->objectName() != names[wanted])
-            continue;
         for (QQuickItem* step = item; step && wanted >= 0; step = Objects().ParentOf(step))
             wanted -= step->objectName() == names[wanted];
         if (wanted < 0)
@@ -123,7 +129,7 @@ std::string PathOf(const Node& node) {
 }
 
 std::optional<Vec2> TapPoint(const Node& node) {
-    if (!node.IsActive())
+    if (!node.IsActive() || std::ranges::none_of(Objects().Subtree(ItemOf(node)), Reacts))
         return std::nullopt;
     const QList<QQuickItem*> inputs = InputItems();
     if (const auto point = TapPointAmong(ItemOf(node), inputs))
@@ -149,7 +155,7 @@ void ScrollTo(const Node& node) {
     for (QQuickItem* view = item; view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable"))
             continue;
-        SettledItems();
+        Settle();
         const QPointF offset = item->mapToItem(view, item->boundingRect().center()) - view->boundingRect().center();
         const auto scroll = [&](const char* position, const char* extent, double size, double by) {
             const double most = view->property(extent).toDouble() - size;
@@ -161,7 +167,7 @@ void ScrollTo(const Node& node) {
 }
 
 void Press(Vec2 world) {
-    SettledItems();
+    Settle();
     SendMouse(QEvent::MouseButtonPress, world, Qt::LeftButton, Qt::LeftButton);
 }
 
@@ -194,8 +200,9 @@ std::vector<std::string> Texts(const Node& root) {
 
 std::vector<std::string> LayoutFaults() {
     std::vector<std::string> faults;
-    for (QQuickItem* item : SettledItems()) {
-        const QString text = IsLabel(item) ? item->property("text").toString() : QString();
+    Settle();
+    for (QQuickItem* item : ActiveItems(IsLabel)) {
+        const QString text = item->property("text").toString();
         if (text.isEmpty())
             continue;
         item->ensurePolished();

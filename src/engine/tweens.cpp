@@ -68,7 +68,11 @@ Tween Fade(const Node& node, float alpha, float seconds) {
 Tween AnimateProperty(const Node& node, const char* property, float to, float seconds) {
     return Between(
         seconds, [=] { return std::pair(node.GetFloat(property), to); },
-        [=](float value) { node.Set(property, value); });
+        [=](float value) {
+            // A property is dear to write, and many tweens hold theirs where it is.
+            if (node.GetFloat(property) != value)
+                node.Set(property, value);
+        });
 }
 
 Tween PunchScale(const Node& node, Vec2 punch, float seconds, int vibrato, float elasticity) {

@@ -1,4 +1,5 @@
 Carousel {
+    keepCached: true
     titleKey: "HOW_TO_PLAY"
     pages: [RulesBidPage {}, RulesTrickPage {}, RulesScorePage {}]
 }

@@ -11,6 +11,7 @@
 
 #include <QAnimationDriver>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <csignal>
 
@@ -18,6 +19,9 @@ namespace spades {
 namespace {
 
 constexpr int PausedTickMilliseconds = 100;
+// Waking up is most of what an idle frame costs, so a window in which nothing has happened for a while ticks slowly.
+constexpr int DozingTickMilliseconds = 100;
+constexpr int MillisecondsUntilDozing = 2000;
 
 Host* host = nullptr;
 volatile std::sig_atomic_t toldToEnd = 0;
@@ -32,6 +36,33 @@ void ForwardToLog(QtMsgType type, const QMessageLogContext& context, const QStri
                         QByteArrayView(context.category).startsWith("qt.qpa");
     Log::Write(remark ? LogType::Log : LogType::Warning, message.toStdString());
 }
+
+// Paces the frames by what happens to the window. Any event counts, be it input or a request to draw.
+class FrameTimer : public QTimer {
+public:
+    explicit FrameTimer(QWindow& window) {
+        setTimerType(Qt::PreciseTimer);
+        window.installEventFilter(this);
+        _SinceEvent.start();
+    }
+
+    void Pace() {
+        const int wanted = World::Current().IsPaused()                       ? PausedTickMilliseconds
+                           : _SinceEvent.hasExpired(MillisecondsUntilDozing) ? DozingTickMilliseconds
+                                                                             : 1000 / Time().TargetFrameRate();
+        if (interval() != wanted)
+            setInterval(wanted);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent*) override {
+        _SinceEvent.start();
+        Pace();
+        return false;
+    }
+
+    QElapsedTimer _SinceEvent;
+};
 
 void ChooseRenderer(bool headless) {
     if (headless) {
@@ -140,14 +171,11 @@ void Host::FitStage() {
 
 void Host::Run(const std::function<bool()>& frame) {
     World& world = World::Current();
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
+    FrameTimer timer(_Window);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (toldToEnd || !frame())
             QCoreApplication::exit();
-        const int interval = world.IsPaused() ? PausedTickMilliseconds : 1000 / Time().TargetFrameRate();
-        if (timer.interval() != interval)
-            timer.setInterval(interval);
+        timer.Pace();
     });
     QObject::connect(&_Window, &QWindow::windowStateChanged, &timer,
                      [&](Qt::WindowState state) { world.SetPaused(state == Qt::WindowMinimized); });

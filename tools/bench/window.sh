@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Starts the real game as a new player, plays up to the player's first card, and prints what that cost.
+# Usage: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" tools/bench/window.sh BIN_FOLDER
+set -euo pipefail
+source "$(dirname "$0")/../../tests/window_steps.sh"
+
+idle_seconds=20
+since_launch() { echo "$1: $(((${EPOCHREALTIME/[.,]/} - launched) / 1000)) ms"; }
+ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+
+# The display is ready once it has answered.
+xdotool getmouselocation >/dev/null
+launched=${EPOCHREALTIME/[.,]/}
+TMPDIR=/dev/shm QT_QUICK_BACKEND=software QT_XCB_GL_INTEGRATION=none launch "$1"
+pause=0.01 until_true has_window
+since_launch "window shown"
+pause=0.01 until_true "has_shown UIWelcomeScreen"
+since_launch "welcome screen"
+
+play_to_first_card
+start=$(ticks)
+sleep $idle_seconds
+awk "BEGIN { print \"waiting for a card:\", ($(ticks) - $start) * 100 / $(getconf CLK_TCK) / $idle_seconds, \"% of a core\" }"
+awk '/^VmHWM/ { printf "peak memory: %.1f MB\n", $2 / 1024 }' "/proc/$game/status"
