@@ -4,7 +4,7 @@ launch() {
     data=$(mktemp -d)
     ALSOFT_DRIVERS=null "$1/spades" --data-dir "$data" --size 540x960 --language en &
     game=$!
-    trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$data"' EXIT
+    trap '{ kill -KILL $game && wait $game; } 2>/dev/null || true; rm -rf "$data"' EXIT
 }
 
 has_window() { window=$(xdotool search --onlyvisible --name '^Spades$'); }

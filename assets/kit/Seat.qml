@@ -28,23 +28,24 @@ Item {
     Sprite {
         id: ring
 
-        property real light
+        readonly property bool lit: opacity > 0.5
 
         objectName: "TurnRing"
         anchors.centerIn: parent
         width: parent.width * 1.8
         height: width
         source: "game/seats/turn-ring"
-        opacity: Math.min(1, light)
-        scale: 0.8 + 0.2 * light
+        opacity: 0
 
         Clip {
             name: "TurnBegins"
-            Track { property: "light"; times: [0, 0.22]; values: [0, 1]; ease: "OutBack" }
+            Track { property: "opacity"; times: [0, 0.1]; values: [0, 1] }
+            Track { property: "scale"; times: [0, 0.22]; values: [0.8, 1]; ease: "OutBack" }
         }
         Clip {
             name: "TurnEnds"
-            Track { property: "light"; times: [0, 0.15]; values: [1, 0] }
+            Track { property: "opacity"; times: [0, 0.15]; values: [1, 0] }
+            Track { property: "scale"; times: [0, 0.15]; values: [1, 0.8] }
         }
     }
     Touch {
@@ -75,7 +76,7 @@ Item {
         color: made || failed ? colors.bottom : Look.panelLight
         bottomColor: made || failed ? colors.edge : Look.night
         borderWidth: 3
-        borderColor: ring.light > 0.5 ? Look.gold : made ? Look.green : failed ? Look.coral : Look.muted
+        borderColor: ring.lit ? Look.gold : made ? Look.green : failed ? Look.coral : Look.muted
         visible: false
 
         Label {

@@ -112,7 +112,8 @@ QImage Picture() {
 
 Node Find(std::string_view path) {
     const QStringList names = ToQt(path).split('/');
-    for (QQuickItem* item : ActiveItems([&](QQuickItem* item) { return item->objectName() == names.last(); })) {
+    const QString& name = names.last();
+    for (QQuickItem* item : ActiveItems([&](QQuickItem* item) { return item->objectName() == name; })) {
         qsizetype wanted = names.size() - 1;
         for (QQuickItem* step = item; step && wanted >= 0; step = Objects().ParentOf(step))
             wanted -= step->objectName() == names[wanted];

@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../../tests/window_steps.sh"
 
-idle_seconds=20
+idle_seconds=60
 since_launch() { echo "$1: $(((${EPOCHREALTIME/[.,]/} - launched) / 1000)) ms"; }
 ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
 

@@ -31,7 +31,11 @@ void AutoPlayer::PlayUntil(const std::function<bool()>& condition, double second
 }
 
 bool AutoPlayer::TapIfPossible(std::string_view path) {
-    const std::optional<Vec2> point = Probe::TapPoint(Probe::Find(path));
+    return TapIfPossible(Probe::Find(path));
+}
+
+bool AutoPlayer::TapIfPossible(const Node& control) {
+    const std::optional<Vec2> point = Probe::TapPoint(control);
     if (point)
         _App.TapAt(*point);
     return point.has_value();
@@ -73,8 +77,8 @@ void AutoPlayer::PlayCard(const Game& game) {
     if (!TapFirstOf(ScreenIDs::Game, {"Hint"}))
         return;
     _App.RunUntil([&] { return hinted || !playing || !playing->IsToPlay(HumanSeat); }, kHintPatience);
-    if (hinted)
-        _App.RunUntil([&] { return TapIfPossible(hinted->ToString()); }, kHintPatience);
+    if (const Node card = hinted ? Probe::Find(hinted->ToString()) : Node())
+        _App.RunUntil([&] { return TapIfPossible(card); }, kHintPatience);
 }
 
 bool AutoPlayer::WantsAnotherGame(const Game* game) const {

@@ -21,6 +21,7 @@ public:
 
 private:
     bool TapIfPossible(std::string_view path);
+    bool TapIfPossible(const Node& control);
     bool TapFirstOf(ScreenID screen, std::initializer_list<std::string_view> parts);
     void AnswerScreen(ScreenID screen, const Game* game);
     void PlayCard(const Game& game);

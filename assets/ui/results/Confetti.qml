@@ -21,20 +21,25 @@ Item {
             readonly property real lane: index * 0.618034 % 1
             readonly property real lag: index * 0.754878 % 1
             readonly property real pace: 0.8 + 0.5 * (index * 0.569840 % 1)
-            readonly property real swing: shower.age * 14 * pace + index
+            // In heights of the shower. It stands still beyond the edges, where a piece then costs next to nothing.
+            readonly property real fallen: Math.max(0, Math.min(1.1, 2 * shower.age * pace - 1.2 * lag))
+            readonly property real swing: fallen * 7 + phase
+            readonly property real phase: index + 8.4 * lag
+            readonly property real laneX: lane * shower.width
+            readonly property real spin: index % 2 ? 40 : -40
             readonly property color color: shower.colors[index % shower.colors.length]
             readonly property bool isSuit: index % 3 === 0
 
-            x: lane * shower.width + 40 * Math.sin(swing)
-            y: shower.height * (2 * shower.age * pace - 1.2 * lag) - 60
-            rotation: swing * (index % 2 ? 40 : -40)
+            x: laneX + 40 * Math.sin(swing)
+            y: shower.height * fallen - 60
+            rotation: swing * spin
 
             Icon { anchors.centerIn: parent; visible: piece.isSuit; width: 56; name: shower.suits[index % 4]; tint: piece.color }
             Rectangle {
                 anchors.centerIn: parent
                 visible: !piece.isSuit
                 width: 36
-                height: 4 + 16 * Math.abs(Math.cos(piece.swing * 1.5))
+                height: piece.isSuit ? 0 : 4 + 16 * Math.abs(Math.cos(piece.swing * 1.5))
                 color: piece.color
                 antialiasing: true
             }

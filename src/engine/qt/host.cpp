@@ -20,7 +20,7 @@ namespace {
 
 constexpr int PausedTickMilliseconds = 100;
 // Waking up is most of what an idle frame costs, so a window in which nothing has happened for a while ticks slowly.
-constexpr int DozingTickMilliseconds = 100;
+constexpr int DozingTickMilliseconds = 90; // Short of the longest frame, so that the game loses no time.
 constexpr int MillisecondsUntilDozing = 2000;
 
 Host* host = nullptr;
