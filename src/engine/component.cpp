@@ -12,7 +12,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 Button Component::Bind(std::string_view path, std::function<void()> onClick) const {
-    const Button button = Part(path);
+    Button button = Part(path);
     button.OnClick(*this, std::move(onClick));
     return button;
 }

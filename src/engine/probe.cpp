@@ -21,7 +21,8 @@ void CollectFrontToBack(QQuickItem* item, const auto& isWanted, QList<QQuickItem
     const QList<QQuickItem*> children = item->childItems();
     const qsizetype first = items.size();
     QVarLengthArray<double, 64> depths;
-    for (QQuickItem* child : children | std::views::reverse) {
+    for (auto front = children.crbegin(); front != children.crend(); ++front) {
+        QQuickItem* const child = *front;
         if (!child->isVisible())
             continue;
         const qsizetype before = items.size();

@@ -20,11 +20,11 @@ void RecyclingList::Refresh() {
 }
 
 void RecyclingList::JumpTo(int index) {
-    ScrollTo((index / _Lanes + 0.5f) * _Pitch - Along(Self().Size()) / 2);
+    ScrollTo((LineOf(index) + 0.5f) * _Pitch - Along(Self().Size()) / 2);
 }
 
 void RecyclingList::JumpTo(int index, float viewOffset) {
-    ScrollTo(index / _Lanes * _Pitch - Along(Self().Size()) * viewOffset);
+    ScrollTo(LineOf(index) * _Pitch - Along(Self().Size()) * viewOffset);
 }
 
 Node RecyclingList::CellOf(int index) const {
@@ -41,7 +41,7 @@ void RecyclingList::LateUpdate() {
 
 void RecyclingList::ScrollTo(float offset) {
     _Pitch = Self().GetFloat("cellSize") + _Spacing;
-    const float length = std::max(0.0f, (_Count + _Lanes - 1) / _Lanes * _Pitch - _Spacing);
+    const float length = std::max(0.0f, LineOf(_Count + _Lanes - 1) * _Pitch - _Spacing);
     Self().Set("length", length);
     Self().Set(_OffsetProperty, std::max(0.0f, std::min(offset, length - Along(Self().Size()))));
     Arrange();
@@ -77,7 +77,7 @@ void RecyclingList::Arrange() {
 
 void RecyclingList::Place(const Node& cell, int index) const {
     const float lanePitch = ((_Horizontal ? _ArrangedSize.y : _ArrangedSize.x) + _Spacing) / _Lanes;
-    const QPointF corner(index % _Lanes * lanePitch, index / _Lanes * _Pitch);
+    const QPointF corner(index % _Lanes * lanePitch, LineOf(index) * _Pitch);
     const Vec2 size{lanePitch - _Spacing, _Pitch - _Spacing};
     ItemOf(cell)->setPosition(_Horizontal ? corner.transposed() : corner);
     cell.Set("width", _Horizontal ? size.y : size.x);

@@ -40,6 +40,7 @@ private:
     void ScrollTo(float offset);
     void Arrange();
     void Place(const Node& cell, int index) const;
+    int LineOf(int index) const { return index / _Lanes; }
     float Along(Vec2 size) const { return _Horizontal ? size.x : size.y; }
     float Offset() const { return Self().GetFloat(_OffsetProperty); }
 

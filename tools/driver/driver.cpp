@@ -106,7 +106,7 @@ std::string Driver::ScreenStack() const {
 }
 
 Node Driver::Find(std::string_view path) const {
-    const Node node = Probe::Find(path);
+    Node node = Probe::Find(path);
     if (!node)
         throw Error(Format("{0} is not shown. Screens: {1}", path, ScreenStack()));
     return node;

@@ -29,7 +29,8 @@ void ShowAtRank(Driver& app, int rank) {
     std::swap(me.IsMe, players[rank - 1].IsMe);
     for (LeaguePlayer& player : players) {
         const int behind = static_cast<int>(players.size()) - player.Rank;
-        player.Points = 10 * (1 + behind + behind * behind / 50);
+        const int wins = 1 + behind + behind * behind / 50;
+        player.Points = 10 * wins;
         player.InDemotionRange = behind < 5;
     }
     Tamsel::SetLeagueTier(ELeagueType::Gold);

@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
     int taken = 0;
     int faulty = 0;
     for (const auto& [name, stage] : Shot::All()) {
-        const auto isWanted = [&](const std::string& piece) { return name.find(piece) != std::string::npos; };
+        const auto isWanted = [&name = name](const std::string& piece) {
+            return name.find(piece) != std::string::npos;
+        };
         if (!only.empty() && std::ranges::none_of(Split(only, ','), isWanted))
             continue;
         const std::vector<std::string> faults = Take(options, stage, Format("{0}/{1}.png", folder, name));

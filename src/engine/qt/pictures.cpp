@@ -24,9 +24,9 @@ double PixelDensity() {
 
 QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
     static QCache<QString, QImage> cache(CacheBytes);
-    if (const QImage* image = cache.object(key))
+    if (QImage* image = cache.object(key))
         return *image;
-    const QImage image = make();
+    QImage image = make();
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

@@ -65,7 +65,7 @@ Node SceneGraph::Instantiate(QQmlComponent& component, QQmlContext* context, con
                            component.errorString().trimmed().toStdString()));
     }
 
-    const Node node = NodeOf(item);
+    Node node = NodeOf(item);
     node.Object()->TemplateName = templateName;
     if (item->objectName().isEmpty())
         item->setObjectName(templateName);

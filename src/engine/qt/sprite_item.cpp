@@ -71,7 +71,7 @@ QImage SpriteItem::Render(const QString& source, QSize pixels, Mode mode) {
 
 QImage SpriteItem::Picture(QSize pixels) const {
     const QString key = QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(_Mode) + _Source;
-    const QImage plain = CachedPicture(key, [&] { return Render(_Source, pixels, _Mode); });
+    QImage plain = CachedPicture(key, [&] { return Render(_Source, pixels, _Mode); });
     if (_Tint == Qt::white && !_Flipped)
         return plain;
     return CachedPicture(_Tint.name(QColor::HexArgb) + (_Flipped ? '<' : '>') + key, [&] {

@@ -102,7 +102,7 @@ std::string SaveFile::PathOf(std::string_view name) {
 }
 
 std::string SaveFile::PathOf(std::string_view folder, std::string_view name) {
-    const std::string path = folder.empty() ? PathOf(name) : PathOf(Format("{0}/{1}", folder, name));
+    std::string path = folder.empty() ? PathOf(name) : PathOf(Format("{0}/{1}", folder, name));
     Files::CreateFolderOf(path);
     return path;
 }
@@ -112,7 +112,7 @@ bool DynamicPersistentDataHelper::SaveFile(std::string_view valueToSave, std::st
 }
 
 std::string DynamicPersistentDataHelper::ReadFile(std::string_view fileName, bool debugMode) {
-    const std::string path = Files::InDataFolder(fileName);
+    std::string path = Files::InDataFolder(fileName);
     const auto clearText = debugMode ? Files::Read(path + kClearTextExtension) : std::nullopt;
     return clearText ? *clearText : SaveFile::Read(path);
 }

@@ -16,7 +16,7 @@ public:
 
     // Finishes what the last run left undone, so make it before any save file is read.
     SaveJournal();
-    ~SaveJournal();
+    ~SaveJournal() override;
 
     // Null when files are written one by one.
     static SaveJournal* Existing();

@@ -17,7 +17,7 @@ void SingletonComponent::Awake() {
 Node SingletonComponent::MakeObject(const char* templateName) {
     if (!templateName)
         return Node::Create("Manager");
-    const Node node = Instantiate("ui", templateName);
+    Node node = Instantiate("ui", templateName);
     node.SetName(templateName);
     return node;
 }

@@ -76,7 +76,7 @@ public:
 } // namespace
 
 Node ShowBannerPlaceholder(BannerRequestInfo info) {
-    const Node strip = Instantiate(kBundle, "BannerPlaceholder");
+    Node strip = Instantiate(kBundle, "BannerPlaceholder");
     strip.Set("atTop", info.IsTop);
     strip.Set("fullWidth", info.Type == BannerType::FullWidth);
     KeepOnTop(strip, kBannerLayer);

@@ -50,8 +50,10 @@ std::vector<CountryInfo> MakeList(const Culture& culture) {
         const std::string name = culture.CountryName(code);
         sorted.emplace(culture.SortKey(name), CountryInfo{name, CountryData::RemoveAccents(name), code, GetFlag(code)});
     }
-    const auto countries = sorted | std::views::values;
-    return {countries.begin(), countries.end()};
+    std::vector<CountryInfo> countries;
+    for (auto& [key, country] : sorted)
+        countries.push_back(std::move(country));
+    return countries;
 }
 
 } // namespace

@@ -140,7 +140,8 @@ void PushNotificationsManager::HandOverQueue() {
         _Pending.sort([](const auto& first, const auto& second) { return first.DeliveryTime < second.DeliveryTime; });
 
     int badge = static_cast<int>(std::ranges::count(_Pending, false, &PendingNotification::Scheduled));
-    for (PendingNotification& entry : std::views::reverse(_Pending)) {
+    for (auto latest = _Pending.rbegin(); latest != _Pending.rend(); ++latest) {
+        PendingNotification& entry = *latest;
         if (std::exchange(entry.Scheduled, true))
             continue;
         PushNotification forDevice = entry.Notification;
