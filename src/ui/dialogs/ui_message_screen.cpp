@@ -33,8 +33,8 @@ void UIMessageScreen::Fill(const std::any& data) {
 }
 
 void UIMessageScreen::Answer(EMessageResponse response) {
-    // Once only: the asker's pop may have to wait its turn, and a second "yes" would buy twice.
-    if (const UIMessageCallback result = std::exchange(_Data.Result, nullptr))
+    // As a rule once only: the asker's pop may have to wait its turn, and a second "yes" would buy twice.
+    if (const UIMessageCallback result = _Data.AnswersAgain ? _Data.Result : std::exchange(_Data.Result, nullptr))
         result(response);
 }
 

@@ -111,6 +111,19 @@ TEST_F(ThemesScreenTest, NothingIsChargedForAThemeThatIsDeclinedTooDearOrWithout
     EXPECT_TRUE(IsShown("Cell_BG00/Check"));
 }
 
+TEST_F(ThemesScreenTest, TheOfferOfTheStoreStillAnswersAfterAVisitThere) {
+    Start();
+    OpenWith(0);
+    Tap("Cell_BG02");
+    for (int visit = 0; visit < 2; ++visit) {
+        Tap("UIGenericMessage/Accept");
+        Tap("UIStoreScreen/Close");
+        WaitForScreen(ScreenIDs::BuyThemeMessage);
+    }
+    Tap("UIGenericMessage/Cancel");
+    WaitForScreen(ScreenIDs::Themes);
+}
+
 TEST_F(ThemesScreenTest, HoweverItClosesTheGameIsLeftAsItWasFound) {
     SitDown();
     for (const bool wasPaused : {false, true}) {
