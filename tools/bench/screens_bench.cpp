@@ -1,10 +1,10 @@
+#include "bench/processor_time.h"
 #include "driver/table_steps.h"
 #include "progression/levels/level_manager.h"
 #include "ui/model/layers.h"
 #include "ui/navigation/ui_manager.h"
 
 #include <benchmark/benchmark.h>
-#include <ctime>
 
 namespace spades {
 namespace {
@@ -37,16 +37,19 @@ constexpr ScreenID kScreens[] = {ScreenIDs::Menu,
                                  ScreenIDs::WeeklyChallengeScreen,
                                  ScreenIDs::BadgesScreen};
 
-// The processor's time from the request to the end of that frame. The screen is closed again afterwards.
-double MillisecondsToOpen(Driver& app, ScreenID screen) {
+// Counts the processor's time from the request to the end of that frame, and to its having been drawn.
+void OpenAndClose(Driver& app, ScreenID screen, benchmark::State& state, const std::string& name) {
+    Probe::ColorAt({});
     const std::clock_t start = std::clock();
     UIManager::Instance().QueuePush(screen, {}, Layers::AboveMenu);
     World::Current().Step();
-    const double milliseconds = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters[name + "_ms"] = MillisecondsSince(start);
+    Probe::ColorAt({});
+    state.counters[name + "_drawn_ms"] = MillisecondsSince(start);
+
     app.WaitForScreen(screen);
     UIManager::Instance().QueuePopTo(screen, true);
     app.WaitForScreen(ScreenIDs::Game);
-    return milliseconds;
 }
 
 // A template is compiled once in a process, so "first_ms" means nothing when the benchmark is repeated.
@@ -57,8 +60,8 @@ void OpenScreen(benchmark::State& state) {
     TableSteps::StartAtFirstTurn(app);
     LevelManager::Instance().Debug_SetLevel(kLevelWithEverything);
     for (auto _ : state) {
-        state.counters["first_ms"] = MillisecondsToOpen(app, screen);
-        state.counters["second_ms"] = MillisecondsToOpen(app, screen);
+        OpenAndClose(app, screen, state, "first");
+        OpenAndClose(app, screen, state, "second");
     }
     state.SetLabel(screen.ToString());
 }

@@ -1,8 +1,8 @@
+#include "bench/processor_time.h"
 #include "driver/table_steps.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <ctime>
 
 namespace spades {
 namespace {
@@ -24,7 +24,7 @@ void DrawnFramesOfTheDeal(benchmark::State& state) {
             const std::clock_t start = std::clock();
             World::Current().Step();
             Probe::ColorAt({});
-            milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            milliseconds.push_back(MillisecondsSince(start));
         }
     }
     std::ranges::sort(milliseconds);

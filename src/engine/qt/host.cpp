@@ -12,6 +12,7 @@
 #include <QAnimationDriver>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QTimer>
 #include <csignal>
 
@@ -122,6 +123,8 @@ Host::Host(bool headless) {
     // Qt adopts the user's locale, but stored numbers are written in one way everywhere.
     std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setApplicationName("Spades");
+    // Qt shares each large fill among this pool. At our sizes, waking more threads costs more than they save.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     qmlRegisterType<ClipItem>("Engine", 1, 0, "Clip");
     qmlRegisterType<PlateItem>("Engine", 1, 0, "Plate");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "Sprite");
