@@ -45,3 +45,13 @@ set_tests_properties(Window.PlaysACardWithTheMouse PROPERTIES ENVIRONMENT ASAN_O
 
 add_test(NAME Options.HelpNeedsNoDisplay COMMAND env -u DISPLAY -u WAYLAND_DISPLAY ${bin}/spades --help)
 add_test(NAME Options.ABadOneEndsWithStatus2 COMMAND sh -c "'${bin}/spades' --size huge; [ $? = 2 ]")
+
+# Short runs of what docs/architecture.md describes under "Endurance".
+function(add_endurance name script count)
+    add_test(NAME Endurance.${name} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/endurance/${script}.sh ${bin} ${count})
+endfunction()
+
+add_endurance(Monkeys monkeys 2)
+add_endurance(Kills kills 8)
+add_endurance(DamagedFiles damage 2)
+add_endurance(FullDisk full_disk 1)

@@ -24,6 +24,7 @@ void UIMessageScreen::OnPush(const std::any& data) {
 
 void UIMessageScreen::Fill(const std::any& data) {
     _Data = std::any_cast<UIMessageData>(data);
+    _Answered = false;
     ShowText(_Title, _Data.TitleLiteral, _Data.Title, _Data.TitleKeyEnum);
     ShowText(_Message, _Data.MessageLiteral, _Data.Message, _Data.MessageKeyEnum);
     SetLocalizedText(_AcceptBtn.Caption(), _Data.YesKey);
@@ -33,9 +34,9 @@ void UIMessageScreen::Fill(const std::any& data) {
 }
 
 void UIMessageScreen::Answer(EMessageResponse response) {
-    // As a rule once only: the asker's pop may have to wait its turn, and a second "yes" would buy twice.
-    if (const UIMessageCallback result = _Data.AnswersAgain ? _Data.Result : std::exchange(_Data.Result, nullptr))
-        result(response);
+    // The asker's pop may have to wait its turn, and a second "yes" meanwhile would act twice.
+    if (!std::exchange(_Answered, true) && _Data.Result)
+        _Data.Result(response);
 }
 
 } // namespace spades

@@ -9,6 +9,8 @@ namespace spades {
 class UIMessageScreen : public AUIPopup {
 public:
     void OnPush(const std::any& data) override;
+    // A question that the player comes back to, from a screen that opened above it, is open again.
+    void OnFocus() override { _Answered = false; }
 
     void Accept() { Answer(EMessageResponse::Yes); }
     void Cancel() { Answer(EMessageResponse::Cancel); }
@@ -22,6 +24,7 @@ private:
     Button _AcceptBtn = Bind("Accept", &UIMessageScreen::Accept);
     Button _CancelBtn = Bind("Cancel", &UIMessageScreen::Cancel);
     UIMessageData _Data;
+    bool _Answered = false;
 };
 
 } // namespace spades

@@ -106,9 +106,8 @@ void ShowBuyThemeConfirmation(int cost, Action onAccept, Action onClose, int lay
 }
 
 void ShowNotEnoughCoins(Action onAccept, Action onClose, int layer) {
-    UIMessageData data = Message(Text::NOT_ENOUGH_COINS, Text::NOT_ENOUGH_COINS_MSG);
-    data.AnswersAgain = true;
-    Ask(ScreenIDs::BuyThemeMessage, std::move(data), Text::STORE, onAccept, onClose, layer);
+    Ask(ScreenIDs::BuyThemeMessage, Message(Text::NOT_ENOUGH_COINS, Text::NOT_ENOUGH_COINS_MSG), Text::STORE, onAccept,
+        onClose, layer);
 }
 
 void ShowAvatarBuyMessage(const std::string& avatarID, int layer) {

@@ -23,8 +23,6 @@ struct UIMessageData {
     Text CancelKey = Text::None;
     // The dialog stays open until this pops it.
     UIMessageCallback Result;
-    // For a question that the player comes back to, because an answer opens another screen above it.
-    bool AnswersAgain = false;
 };
 
 } // namespace spades
