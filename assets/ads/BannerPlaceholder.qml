@@ -24,7 +24,7 @@ Touch {
     Rectangle {
         y: banner.atTop ? parent.height - height : 0
         width: parent.width
-        height: 3
+        height: 4
         color: Look.line
     }
     Row {
