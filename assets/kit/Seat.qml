@@ -7,16 +7,13 @@ Item {
     id: place
 
     property int seat: 1
-    property real entrance: 1
     readonly property point home: TableLayout.avatars[seat - 1]
-    readonly property real away: (1 - entrance) * 260
 
     objectName: "Seat" + seat
-    x: home.x - width / 2 + away * [0, -1, 0, 1][seat - 1]
-    y: home.y - height / 2 + away * [1, 0, -1, 0][seat - 1]
+    x: home.x - width / 2
+    y: home.y - height / 2
     width: TableLayout.avatarSize
     height: width
-    opacity: Math.max(0, Math.min(1, entrance))
 
     Plate {
         y: 7
