@@ -53,13 +53,13 @@ PoolingObject& Recycler::HandOut(PoolingObject& item) {
 void Recycler::Recycle(PoolingObject& item) {
     if (!std::exchange(item._Instantiated, false))
         return;
-    _Bin.try_emplace(item._TemplateID, _DefaultMaxObjects).first->second.Objects.emplace_back(item);
+    _Bin.try_emplace(item._TemplateID, RecycleQueue{_DefaultMaxObjects}).first->second.Objects.emplace_back(item);
     item.Self().SetParent(_RecycleBin, false);
     item.OnRecycled();
 }
 
 void Recycler::InitializeQueue(const PoolTemplate& kind, int maxObjects, int preWarmAmount) {
-    _Bin.try_emplace(kind.ID, maxObjects);
+    _Bin.try_emplace(kind.ID, RecycleQueue{maxObjects});
     StartRoutine(WarmUp(kind, std::min(maxObjects, preWarmAmount)));
 }
 
