@@ -1,5 +1,4 @@
-#include "app/model/app_events.h"
-#include "foundation/flux/dispatcher.h"
+#include "driver/table_steps.h"
 #include "platform/ads/placeholders.h"
 #include "shots/shot.h"
 
@@ -9,9 +8,8 @@ namespace {
 void Ignore(bool) {}
 
 const Shot banner("BannerPlaceholder", [](Driver& app) {
-    app.Start();
-    Dispatcher::Dispatch(StartNewGameEvent{EGameMode::Relaxed});
-    app.WaitForScreen(ScreenIDs::Bid);
+    TableSteps::SitDown(app);
+    TableSteps::WaitForBidTurn(app);
     app.WaitUntil("the banner", [&] { return app.IsShown("BannerPlaceholder"); });
     app.Advance(1);
 });
