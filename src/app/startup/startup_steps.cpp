@@ -15,6 +15,7 @@
 #include "progression/levels/level_manager.h"
 #include "progression/weekly/weekly_store.h"
 #include "rewards/avatars/avatar_manager.h"
+#include "rewards/countries/country_database.h"
 #include "rewards/gifts/gifts_manager.h"
 #include "rewards/themes/themes_manager.h"
 #include "rewards/wheel/fortune_wheel_manager.h"
@@ -58,8 +59,10 @@ void OnNetCountryFetched(const ServiceRequest& request) {
     try {
         const std::string& body = request.ResponseBody;
         const std::string country = body.empty() ? "" : FromJson<NetCountryResponse>(body).country;
-        if (country.empty())
-            return Log::Error("Invalid response from country service");
+        // Whatever else it says is stored and chooses the adverts' floors. The line does not quote it: it may be of
+        // any size.
+        if (!CountryDatabase::HasCountry(country))
+            return Log::Error("[Bootstrap] Invalid response from country service");
         Tamsel::NetCountryCode().Set(country);
         Tamsel::ScheduleSave();
     } catch (const std::exception& error) {
@@ -71,8 +74,11 @@ void StartBackend() {
     const AppSettings& app = World::Get<Device>().Settings().App;
     GameServicesTracker::Initialize(NativeTools::GetLanguageCode(), NativeTools::GetUDIDCode(), app.Id,
                                     Device::AppVersion(), app.DynamicLink);
-    if (Tamsel::NetCountryCode().Value().empty())
+    // A code that names no country, as an earlier version kept whatever the service said, is asked for again.
+    if (!CountryDatabase::HasCountry(Tamsel::NetCountryCode().Value())) {
+        Tamsel::NetCountryCode().Set("");
         GameServicesTracker::GetService(Requests::GetCountryService(), OnNetCountryFetched);
+    }
 }
 
 void StartAttribution() {

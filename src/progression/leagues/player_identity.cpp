@@ -2,10 +2,12 @@
 
 #include "app/model/app_events.h"
 #include "app/records/tamsel.h"
+#include "base/log.h"
 #include "foundation/flux/dispatcher.h"
 #include "foundation/localization/localization.h"
 #include "platform/unicode.h"
 #include "rewards/avatars/avatar_manager.h"
+#include "rewards/countries/country_database.h"
 #include "ui/messages/ui_message_helper.h"
 #include "ui/model/layers.h"
 
@@ -18,6 +20,12 @@ void Store(BaseAppRecord<T>& record, const T& value, bool force = false) {
         return;
     record.Set(value);
     Dispatcher::Dispatch(UserInfoChangedEvent{});
+}
+
+// What the back-end says is stored and shown, so a value that no player could have set is left out. The line does not
+// quote it: it may be of any size.
+void Ignore(std::string_view what) {
+    Log::Warning("[LeaguesManager] Ignored the back-end's " + std::string(what));
 }
 
 } // namespace
@@ -43,22 +51,32 @@ bool PlayerIdentity::HasInvalidAvatar(int svAvatarId) {
 void PlayerIdentity::FetchUserInfo() {
     _UserNamesDB = UserNamesDB::Load();
     Requests::GetUserInfo().SendRequest(Guard([this](const ServiceRequest& done) {
+        if (!done.Succeeded())
+            return;
         // An answer without a name describes nobody, and must not wipe out what is stored.
         if (const auto info = done.Answer<UserInfo>(); info && !info->nickname.empty())
             Adopt(*info);
+        else
+            Ignore("user info, which cannot be read or names nobody");
     }));
 }
 
 void PlayerIdentity::Adopt(const UserInfo& info) {
     if (HasGuestUserName(info.nickname))
         SetRandomUserName();
-    else
+    else if (IsWellFormedUserName(info.nickname))
         Store(Tamsel::UserName(), info.nickname);
+    else
+        Ignore("nickname, which no player could have chosen");
 
     AdoptAvatar(info.icon);
 
+    // The back-end has no country for a player who never chose one.
     const bool hasCountry = !Trim(info.country_code).empty() && info.country_code != "null";
-    Store(Tamsel::CountryCode(), hasCountry ? info.country_code : Tamsel::CountryCode().Value(), true);
+    const bool isCountry = hasCountry && CountryDatabase::HasCountry(info.country_code);
+    if (hasCountry && !isCountry)
+        Ignore("country code, which names no country");
+    Store(Tamsel::CountryCode(), isCountry ? info.country_code : Tamsel::CountryCode().Value(), true);
     Tamsel::ScheduleSave();
 }
 
@@ -70,6 +88,9 @@ void PlayerIdentity::AdoptAvatar(int icon) {
         Tamsel::AvatarId().Set(avatars.SvAvatarID());
 
     if (HasInvalidAvatar(icon)) {
+        // None is a new player's; any other is a mistake on the back-end's side, which hears of the local choice.
+        if (!HasUndefinedAvatar(icon))
+            Ignore(Format("avatar id {0}, which names no avatar", icon));
         icon = avatars.SvAvatarID();
         ChangeUserAvatar(avatars.AvatarID());
     } else {

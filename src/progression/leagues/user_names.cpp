@@ -9,6 +9,10 @@ namespace spades {
 namespace {
 
 constexpr char32_t kZeroWidthSpace = 0x200B;
+constexpr int kShortestName = 3;
+constexpr int kLongestName = 16;
+// What ill-formed text turns into once it is cleaned.
+constexpr std::string_view kReplacementCharacter = "\uFFFD";
 
 std::vector<std::string> WordsOf(const std::string& assetName) {
     std::string text = AssetBundleManager::Instance().LoadText(DataConstants::GameBundle, assetName);
@@ -32,6 +36,12 @@ std::string CleanUserName(std::string_view name) {
         characters.pop_back();
     characters.erase(characters.begin(), std::ranges::find_if_not(characters, IsWhiteSpace));
     return EncodeUtf8(characters);
+}
+
+bool IsWellFormedUserName(std::string_view name) {
+    const int length = CountCharacters(name);
+    return length >= kShortestName && length <= kLongestName &&
+           name.find(kReplacementCharacter) == std::string_view::npos && CleanUserName(name) == name;
 }
 
 std::optional<UserNamesDB> UserNamesDB::Load() {

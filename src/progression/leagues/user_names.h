@@ -7,6 +7,10 @@ namespace spades {
 // Without control characters, zero-width spaces and white space at either end.
 std::string CleanUserName(std::string_view name);
 
+// A name of a length and a form that a player may choose: cleaned already, 3 to 16 characters, and well-formed text.
+// Words are another matter, for UserNameFilterDB.
+bool IsWellFormedUserName(std::string_view name);
+
 // The asset "UserNamesDB": the words from which a new player's name is made. It names two text assets that hold them.
 struct UserNamesDB {
     // Nothing when the asset is missing.

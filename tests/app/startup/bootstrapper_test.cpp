@@ -3,6 +3,9 @@
 #include "platform/remote_config.h"
 #include "support/app_test.h"
 #include "support/telemetry.h"
+#include "support/watched_backend.h"
+
+#include <filesystem>
 
 namespace spades {
 namespace {
@@ -10,6 +13,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class Startup : public AppTest {
 protected:
@@ -59,6 +63,40 @@ TEST_F(Startup, AStepThatFailsIsReportedAndTheRestGoAhead) {
     EXPECT_TRUE(Application::HasStarted());
     EXPECT_THAT(Telemetry::Exceptions(), ElementsAre(HasSubstr("[Bootstrap] Tamsel initialization failed")));
     TakeComplaints();
+}
+
+TEST_F(Startup, TakesFromTheCountryLookupOnlyAKnownCountryCode) {
+    std::string answer;
+    BeforeEachStart = [&] { World::Install<HttpClient, WatchedBackend>().Say("/get-country/", answer); };
+    const auto storedBytes = [&] {
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(DataFolder()))
+            bytes += file.is_regular_file() ? file.file_size() : 0;
+        return bytes;
+    };
+    for (const std::string& body :
+         {R"({"country":")" + std::string(7'000'000, 'U') + R"("})", std::string(R"({"country":"ZZ"})"),
+          std::string(R"({"country":"usa"})"), std::string(R"({"country":""})")}) {
+        answer = body;
+        Restart();
+        Advance(5);
+        EXPECT_TRUE(Tamsel::NetCountryCode().Value().empty()) << body.substr(0, 40);
+        EXPECT_THAT(TakeComplaints(), ElementsAre(StartsWith("[Bootstrap] "))) << body.substr(0, 40);
+    }
+    Restart();
+    EXPECT_TRUE(Tamsel::NetCountryCode().Value().empty());
+    EXPECT_LT(storedBytes(), 1'000'000);
+    TakeComplaints();
+
+    // As an earlier version stored it, and as the next answer mends it.
+    Tamsel::NetCountryCode().Set(std::string(7'000'000, 'U'));
+    Tamsel::SaveThisFrame();
+    answer = R"({"country":"DE"})";
+    Restart();
+    WaitUntil("the country", [] { return Tamsel::NetCountryCode().Value() == "DE"; });
+    Restart();
+    EXPECT_EQ(Tamsel::NetCountryCode().Value(), "DE");
+    EXPECT_LT(storedBytes(), 1'000'000);
 }
 
 } // namespace

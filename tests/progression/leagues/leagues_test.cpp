@@ -15,6 +15,7 @@ namespace {
 using namespace testing;
 
 constexpr const char* kBoard = "/game/spades/get/user/leaderboard";
+constexpr const char* kInfo = "/users/getinfo";
 constexpr const char* kFirstWeekOfMarch = "/game/spades/get/user/leaderboard?year=2026&week=10";
 constexpr int kTopPrize = 300;
 
@@ -33,12 +34,15 @@ class Leagues : public RecordsTest {
 protected:
     Leagues() { StartManagers(); }
 
-    void StartManagers() {
+    // With that answer to the question of who the player is, when one is given.
+    void StartManagers(const std::optional<std::string>& userInfo = {}) {
         Tamsel::StartSession();
         Dispatcher::RegisterStore(&World::Get<RelayStore>());
         LevelManager::Initialize();
         AvatarManager::Instance().Init();
         _Server = &WatchedBackend::Start();
+        if (userInfo)
+            _Server->Say(kInfo, *userInfo);
         Manager().Init();
         Advance(3);
     }
@@ -236,6 +240,57 @@ TEST_F(Leagues, AnAvatarIsStoredOnceAcceptedAndACountryInAnyCase) {
     EXPECT_EQ(Tamsel::AvatarId().Value(), premium.SvID);
     EXPECT_EQ(AvatarManager::Instance().AvatarID(), premium.ID);
     EXPECT_EQ(Tamsel::CountryCode().Value(), "pt");
+}
+
+TEST_F(Leagues, TheBackEndsIdentityIsTakenOnlyWhereItHoldsANameACountryAndAnAvatar) {
+    // Short enough to read when it has grown.
+    const auto identity = [] {
+        const auto shown = [](const std::string& text) {
+            return text.size() <= 20 ? text : Format("{0}... of {1} bytes", text.substr(0, 20), text.size());
+        };
+        return Format("{0}|{1}|{2}", shown(Tamsel::UserName().Value()), shown(Tamsel::CountryCode().Value()),
+                      Tamsel::AvatarId().Value());
+    };
+    const std::string name = Tamsel::UserName().Value();
+    const std::string country = Tamsel::CountryCode().Value();
+    const int avatar = Tamsel::AvatarId().Value();
+    const std::string before = identity();
+    const auto answer = [&](std::string_view nickname, std::string_view countryCode, int icon) {
+        return Format(R"({"nickname":"{0}","country_code":"{1}","icon":{2}})", nickname, countryCode, icon);
+    };
+    _Complaints.clear();
+    // Names no player could choose, answers that cannot be read, countries that are none and an avatar that is none.
+    for (const std::string& body : {
+             answer("Seventeen letters", country, avatar),
+             answer("Ma", country, avatar),
+             answer("Ma\\u0007ya", country, avatar),
+             answer(" Maya", country, avatar),
+             answer("Ma\xFFya", country, avatar),
+             answer("Ma\uFFFDya", country, avatar),
+             answer("", country, avatar),
+             std::string("[1"),
+             answer(name, std::string(7'000'000, 'x'), avatar),
+             answer(name, "zz", avatar),
+             answer(name, "usa", avatar),
+             answer(name, "D", avatar),
+             answer(name, country, 99'999),
+         }) {
+        Relaunch();
+        StartManagers(body);
+        EXPECT_EQ(identity(), before) << body.substr(0, 80);
+        EXPECT_THAT(std::exchange(_Complaints, {}), ElementsAre(StartsWith("[LeaguesManager] "))) << body.substr(0, 80);
+    }
+    const Avatar cat = *AvatarManager::Instance().GetAvatar("Cat");
+    Relaunch();
+    EXPECT_EQ(identity(), before);
+
+    for (const char* countryCode : {"DE", "pt"}) {
+        Relaunch();
+        StartManagers(answer("Kofi Mensah", countryCode, cat.SvID));
+        EXPECT_EQ(identity(), Format("Kofi Mensah|{0}|{1}", countryCode, cat.SvID));
+        EXPECT_EQ(AvatarManager::Instance().AvatarID(), "Cat");
+        EXPECT_THAT(_Complaints, IsEmpty());
+    }
 }
 
 TEST_F(Leagues, EveryRandomNameIsOneThatAPlayerCouldHaveChosen) {

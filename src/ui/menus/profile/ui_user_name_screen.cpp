@@ -2,20 +2,11 @@
 
 #include "app/model/app_events.h"
 #include "app/records/tamsel.h"
-#include "platform/unicode.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/messages/ui_message_helper.h"
 #include "ui/navigation/ui_manager.h"
 
 namespace spades {
-namespace {
-
-constexpr int kShortestName = 3;
-constexpr int kLongestName = 16;
-// What ill-formed text has turned into by the time it is cleaned.
-constexpr std::string_view kReplacementCharacter = "\uFFFD";
-
-} // namespace
 
 UIUserNameScreen::UIUserNameScreen() {
     Bind("Done", &UIUserNameScreen::Done);
@@ -44,9 +35,7 @@ void UIUserNameScreen::Done() {
 }
 
 bool UIUserNameScreen::IsAcceptable(const std::string& name) const {
-    const int length = CountCharacters(name);
-    return length >= kShortestName && length <= kLongestName && name.find(kReplacementCharacter) == std::string::npos &&
-           _NameFilterDB.IsNameValid(name);
+    return IsWellFormedUserName(name) && _NameFilterDB.IsNameValid(name);
 }
 
 } // namespace spades
