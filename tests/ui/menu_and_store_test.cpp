@@ -148,5 +148,29 @@ TEST_F(MenuAndStore, TheWandThatAnAdvertEarnsIsUsedAtOnce) {
     EXPECT_FALSE(IsOpen(ScreenIDs::NoMagicWandsScreen));
 }
 
+TEST_F(MenuAndStore, TapsMadeAsTheBidClosesOpenEachScreenOnceAndTheGameWaitsForTheLast) {
+    TableSteps::SitDown(*this);
+    TableSteps::WaitForBidTurn(*this);
+    const Vec2 menu = Find("UIGameScreen/Menu").Position();
+    const Vec2 profile = Find("UIGameScreen/Profile").Position();
+    Tap("UIBidScreen/Confirm");
+    TapAt(menu);
+    TapAt(menu);
+    TapAt(profile);
+    WaitForScreen(ScreenIDs::ProfileScreen);
+    EXPECT_EQ(ScreenStack(), "UIProfileScreen, UIMainMenuScreen, UIGameScreen");
+
+    Tap("UIProfileScreen/Close");
+    WaitForScreen(ScreenIDs::Menu);
+    Advance(3);
+    EXPECT_TRUE(IsPaused()) << "the menu is still open";
+    Tap("UIMainMenuScreen/Close");
+    Advance(1);
+    EXPECT_EQ(ScreenStack(), "UIGameScreen");
+    EXPECT_FALSE(IsPaused());
+    TableSteps::PlayAnyCard(*this);
+    WaitUntil("the bots to answer", [] { return CurrentGame().CurrentTrick().CardsPlayed() > 1; });
+}
+
 } // namespace
 } // namespace spades

@@ -35,13 +35,13 @@ void UIBidNilScreen::Fill(const std::any& data) {
     _Reject.SetActive(_ScreenData.PlayerID == HumanSeat);
 
     Tamsel::WatchedNil().Set(true);
-    Dispatcher::Dispatch(PauseGameEvent{true});
+    PauseGame();
     After(kBeforeJingle, [] { PlaySound(Sfx::BiddindNILPopup); });
 }
 
 void UIBidNilScreen::OnPop() {
     AUIPopup::OnPop();
-    Dispatcher::Dispatch(PauseGameEvent{false});
+    ResumeGameUnlessHeld();
 }
 
 void UIBidNilScreen::Accept() {

@@ -16,7 +16,7 @@ void ShowPausing(UIMessageData data, int layer) {
     Dispatcher::Dispatch(PauseGameEvent{true});
     ShowNotice(std::move(data), layer, [wasPaused] {
         if (!wasPaused)
-            Dispatcher::Dispatch(PauseGameEvent{false});
+            ResumeGameUnlessHeld();
     });
 }
 

@@ -59,12 +59,12 @@ void UIMainMenuScreen::Fill(const std::any&) {
     ShowBalanceAndPrice();
     ShowLevel();
     _RoundText.SetText(Tamsel::RoundsPlayed());
-    Dispatcher::Dispatch(PauseGameEvent{true});
+    PauseGame();
 }
 
 void UIMainMenuScreen::OnPop() {
     // Ahead of the end of the pop, so that the next screen can pause the game again.
-    After(PopDelay, [] { Dispatcher::Dispatch(PauseGameEvent{false}); });
+    After(PopDelay, ResumeGameUnlessHeld);
     AUIPopup::OnPop();
 }
 

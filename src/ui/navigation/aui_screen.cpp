@@ -1,6 +1,8 @@
 #include "ui/navigation/aui_screen.h"
 
 #include "engine/scene.h"
+#include "game/model/game_events.h"
+#include "ui/navigation/ui_manager.h"
 
 namespace spades {
 namespace {
@@ -30,6 +32,7 @@ void AUIScreen::OnPush(const std::any&) {
 
 void AUIScreen::OnPop() {
     _Open = false;
+    _HoldsGamePaused = false;
     _WaitForGameStoreRoutine.Stop();
     _InputBlock.Stop();
     StopObserving();
@@ -48,6 +51,16 @@ void AUIScreen::ObserveAppStore() {
 
 void AUIScreen::ObserveWeeklyStore() {
     Observe(StoreIDs::Weekly, *this);
+}
+
+void AUIScreen::PauseGame() {
+    _HoldsGamePaused = true;
+    Dispatcher::Dispatch(PauseGameEvent{true});
+}
+
+void ResumeGameUnlessHeld() {
+    if (!UIManager::HasInstance() || std::ranges::none_of(UIManager::Instance().Screens(), &AUIScreen::HoldsGamePaused))
+        Dispatcher::Dispatch(PauseGameEvent{false});
 }
 
 Routine AUIScreen::WaitForGameStore() {

@@ -28,6 +28,8 @@ public:
     int Layer() const { return _Layer; }
     // From the start of its push to the start of its pop.
     bool IsOpen() const { return _Open; }
+    // Whether it keeps the game paused: from PauseGame to the start of its pop.
+    bool HoldsGamePaused() const { return _HoldsGamePaused; }
 
     const bool KeepCached = Self().GetBool("keepCached");
     // How long it takes to open or close, in seconds.
@@ -44,6 +46,9 @@ protected:
     // Both last until the pop.
     void ObserveAppStore();
     void ObserveWeeklyStore();
+    // For a screen that stops the game while it is open. Several may be open at once, over each other or one queued
+    // behind another, so once closed it asks for ResumeGameUnlessHeld rather than resuming the game itself.
+    void PauseGame();
 
 private:
     Routine WaitForGameStore();
@@ -53,9 +58,13 @@ private:
     std::string _TemplateName;
     int _Layer = 0;
     bool _Open = false;
+    bool _HoldsGamePaused = false;
     RoutineSlot _WaitForGameStoreRoutine;
     RoutineSlot _InputBlock;
 };
+
+// Lets the game run again, unless a screen on the stack still keeps it paused.
+void ResumeGameUnlessHeld();
 
 enum class PopupSounds { OpenAndClose, CloseOnly, None };
 

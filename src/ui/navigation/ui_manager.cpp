@@ -89,6 +89,9 @@ void UIManager::ExecuteNextQueueItem() {
 }
 
 void UIManager::Execute(const QueuedScreenPush& request) {
+    // Asked for twice while the manager was busy, as by a double tap while another screen closed.
+    if (GetScreen(request.ID))
+        return;
     // The state changes first, since a screen may ask for another while it is being made.
     _State = ScreenState::Push;
     AUIScreen* made = nullptr;

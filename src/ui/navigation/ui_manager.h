@@ -20,7 +20,7 @@ public:
     void Load();
     void Refresh(IFluxEvent event) override;
 
-    // Ignored while a screen with that id is on the stack.
+    // A push is ignored while a screen with that id is on the stack, when it is asked for and when its turn comes.
     void QueuePush(ScreenID id, std::any data, int layer, PushedDelegate callback = {});
     void QueuePopTo(ScreenID id, bool include, PoppedDelegate callback = {});
     void QueuePop(PoppedDelegate callback = {});

@@ -6,14 +6,14 @@ namespace spades {
 
 void APausingPopup::OnPush(const std::any& data) {
     _WasPaused = GameStore::InstanceExists() && GameStore::Instance()->GamePaused();
-    Dispatcher::Dispatch(PauseGameEvent{true});
+    PauseGame();
     AUIPopup::OnPush(data);
 }
 
 void APausingPopup::OnPop() {
     // Ahead of the end of the pop, so that the next screen finds the game running and can pause it again.
     if (!_WasPaused)
-        After(PopDelay, [] { Dispatcher::Dispatch(PauseGameEvent{false}); });
+        After(PopDelay, ResumeGameUnlessHeld);
     AUIPopup::OnPop();
 }
 

@@ -1,6 +1,5 @@
 #include "table/screens/results/ui_pausing_popups.h"
 
-#include "app/store/spades_store.h"
 #include "foundation/localization/localization.h"
 #include "game/flow/game_store.h"
 #include "services/analytics/analytics_manager.h"
@@ -9,7 +8,7 @@
 namespace spades {
 
 UIGameScoreScreen::UIGameScoreScreen() {
-    OnPopFinished.Connect(*this, [](AUIScreen&) { Dispatcher::Dispatch(PauseGameEvent{false}); });
+    OnPopFinished.Connect(*this, [](AUIScreen&) { ResumeGameUnlessHeld(); });
 }
 
 void UIGameScoreScreen::Fill(const std::any&) {
@@ -19,7 +18,7 @@ void UIGameScoreScreen::Fill(const std::any&) {
     } catch (const std::exception& error) {
         AnalyticsManager::LogFailure("[UIGameScoreScreen] OnPush failed: {0} => {1}", error);
     }
-    Dispatcher::Dispatch(PauseGameEvent{true});
+    PauseGame();
 }
 
 void UIGameScoreScreen::ShowScore(const Game& game) {
@@ -37,7 +36,7 @@ void UIGameDisconnectScreen::Fill(const std::any&) {
     _OpenedMainMenu = false;
     SetLocalizedText(_MessageTxt, Text::GAME_DISCONNECT_MSG, GameStore::DisconnectMinutes);
     AnalyticsManager::LogEvent(AnalyticsEvent::ShowDisconnectPopup);
-    Dispatcher::Dispatch(PauseGameEvent{true});
+    PauseGame();
 }
 
 void UIGameDisconnectScreen::Continue() {
@@ -57,11 +56,10 @@ void UIGameDisconnectScreen::OnClose() {
     AUIPopup::OnClose();
 }
 
-// The menu keeps the game paused, whether it is about to open or lay underneath all along.
+// The menu that is about to open keeps the game paused, as does one that lay underneath all along.
 void UIGameDisconnectScreen::Resume() const {
-    const AUIScreen* top = SpadesStore::Instance()->TopScreen();
-    if (!_OpenedMainMenu && !(top && top->Id() == ScreenIDs::Menu))
-        Dispatcher::Dispatch(PauseGameEvent{false});
+    if (!_OpenedMainMenu)
+        ResumeGameUnlessHeld();
 }
 
 } // namespace spades

@@ -42,7 +42,7 @@ UIProfileScreen::UIProfileScreen() {
     });
     OnPopFinished.Connect(*this, [this](AUIScreen&) {
         if (_Data.OpenFromMenu)
-            Dispatcher::Dispatch(PauseGameEvent{false});
+            ResumeGameUnlessHeld();
     });
 }
 
@@ -51,7 +51,7 @@ void UIProfileScreen::Fill(const std::any& data) {
     if (const auto* payload = std::any_cast<UIProfileScreenData>(&data))
         _Data = *payload;
     if (_Data.OpenFromMenu)
-        Dispatcher::Dispatch(PauseGameEvent{true});
+        PauseGame();
     ScrollToTop();
     RenderProfileStats();
     _Panels.FoldAll();

@@ -71,7 +71,7 @@ UISettingsScreen::UISettingsScreen() {
              [this, &control] { RequestChange(control.Setting, control.Option.value_or(!control.Record().Value())); });
     BindLinks();
     // Heard before the manager opens the next screen, which may want the game paused again.
-    OnPopFinished.Connect(*this, [](AUIScreen&) { Dispatcher::Dispatch(PauseGameEvent{false}); });
+    OnPopFinished.Connect(*this, [](AUIScreen&) { ResumeGameUnlessHeld(); });
 }
 
 void UISettingsScreen::BindLinks() {
@@ -107,7 +107,7 @@ void UISettingsScreen::OnPush(const std::any& data) {
 void UISettingsScreen::Fill(const std::any&) {
     ObserveAppStore();
     _Version.Reset();
-    Dispatcher::Dispatch(PauseGameEvent{true});
+    PauseGame();
     ShowMarks();
     _HowToEarnMoney.SetActive(Tamsel::IsAdjustCampaign().Value());
 }
