@@ -68,8 +68,9 @@ TEST_F(RecyclerTest, WarmsUpOneObjectAFrameAsFarAsTheLimit) {
 
 using DeviceHelpersTest = WorldTest;
 
-TEST_F(DeviceHelpersTest, CodesAreLowerCaseAndUpToDate) {
-    for (const auto& [device, codes] : {std::pair{"IW-IL", "he il"}, {"in-IN", "id in"}, {"pt", "pt br"}}) {
+TEST_F(DeviceHelpersTest, CodesAreLowerCaseUpToDateAndKeepTheRegion) {
+    for (const auto& [device, codes] :
+         {std::pair{"IW-IL", "he-il il"}, {"in-IN", "id-in in"}, {"pt-PT", "pt-pt pt"}, {"pt", "pt-br br"}}) {
         _Options.Language = device;
         Restart();
         EXPECT_EQ(NativeTools::GetLanguageCode() + " " + NativeTools::GetCountryCode(), codes);

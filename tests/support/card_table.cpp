@@ -36,7 +36,7 @@ void PrintTo(const Card& card, std::ostream* out) {
 
 GameState Position::Build() const {
     GameState game(Options);
-    game.StartRound(HumanSeat, 1, false);
+    game.StartRound(Leader, 1, false);
     SetBidsAndTricks(game, Bids, Tricks);
     const Hand played = HandOf(Trick);
     for (Card card : played.Cards()) {

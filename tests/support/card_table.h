@@ -10,15 +10,16 @@ Card CardOf(std::string_view text);
 Hand HandOf(std::string_view text);
 void PrintTo(const Card& card, std::ostream* out);
 
-// A moment in a round that seat 1 leads. The hands are what is left after the cards of the trick, which seats 1, 2, 3
-// and 4 played in that order. A card that is nowhere counts as not yet seen, so spades are open unless all thirteen
-// are in the hands.
+// A moment in a round that the leader, seat 1 unless said, leads. The hands are what is left after the cards of the
+// trick, which the seats played in turn from the leader. A card that is nowhere counts as not yet seen, so spades are
+// open unless all thirteen are in the hands.
 struct Position {
     std::array<std::string_view, SeatCount> Hands;
     std::string_view Trick = "";
     std::array<int, SeatCount> Bids{3, 3, 3, 3};
     std::array<int, SeatCount> Tricks{};
     GameOptions Options{.SandbagPenalty = true};
+    int Leader = HumanSeat;
 
     GameState Build() const;
 };

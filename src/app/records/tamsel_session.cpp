@@ -92,7 +92,13 @@ void SetValidLanguageCode(std::string_view code) {
         language = "zh-hans";
     else if (language == "pt-pt")
         language = "pt";
-    if (language.empty() || !LocalizationManager::Instance().IsLanguageSupported(language))
+    const auto isSupported = [](std::string_view candidate) {
+        return !candidate.empty() && LocalizationManager::Instance().IsLanguageSupported(candidate);
+    };
+    // A region without texts of its own reads those of its language, as "de-at" reads "de".
+    if (!isSupported(language))
+        language.resize(std::min(language.find('-'), language.size()));
+    if (!isSupported(language))
         language = LocalizationManager::DefaultLanguageCode;
     LanguageCode().Set(language);
 }

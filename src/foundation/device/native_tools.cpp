@@ -7,10 +7,14 @@
 namespace spades {
 
 std::string NativeTools::GetLanguageCode() {
-    const std::string code = ToLowerAscii(World::Get<Device>().LanguageCode());
-    if (code == "iw")
-        return "he";
-    return code == "in" ? "id" : code;
+    // The region stays: some languages have texts of their own for one region, as "pt-br" beside "pt".
+    std::string code = ToLowerAscii(World::Get<Device>().Culture().Name());
+    const std::string_view language = std::string_view(code).substr(0, code.find('-'));
+    if (language == "iw")
+        code.replace(0, language.size(), "he");
+    else if (language == "in")
+        code.replace(0, language.size(), "id");
+    return code;
 }
 
 std::string NativeTools::GetCountryCode() {

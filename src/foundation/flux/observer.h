@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "foundation/collections/list_extensions.h"
 #include "foundation/flux/flux_event.h"
 
 #include <vector>
@@ -52,17 +53,8 @@ private:
 
 namespace FluxExtensions {
 
-// Visits a list from which the action may remove the visited element or another one.
-template <class List, class Action>
-void ForEachRemovalSafe(List& list, Action action) {
-    for (size_t i = 0; i < list.size();) {
-        const size_t countBefore = list.size();
-        const auto element = list[i];
-        action(element);
-        const bool slidIntoPlace = i < list.size() && list.size() < countBefore && !(list[i] == element);
-        i += slidIntoPlace ? 0 : 1;
-    }
-}
+// The lists' own visit, from which the action may remove the visited element or another one.
+using ListExtensions::ForEachRemovalSafe;
 
 } // namespace FluxExtensions
 

@@ -26,6 +26,11 @@ DateTime TimeKeeper::UtcNow() {
     return Time().UtcNow();
 }
 
+int TimeKeeper::SeedFromNow() {
+    const auto ticks = static_cast<std::uint64_t>(UtcNow().Ticks());
+    return static_cast<int>((ticks ^ (ticks >> 32)) + Time().FrameCount());
+}
+
 std::string TimeKeeper::ServerUTCTimeURL() {
     return World::Get<Device>().BackendUrl() + kServerTimePath;
 }

@@ -13,6 +13,10 @@ namespace TimeKeeper {
 // The device's clock, uncorrected. Safe on any thread.
 DateTime UtcNow();
 
+// For a random draw that must differ between runs as well as between frames: the current UTC time, its tick count's
+// two halves folded together, plus the frame number. The frame number alone is much the same at every start.
+int SeedFromNow();
+
 std::string ServerUTCTimeURL();
 
 // Today's UTC date according to the back-end, at midnight. It is asked directly, without tokens or retries; a failed

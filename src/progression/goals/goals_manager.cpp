@@ -36,7 +36,7 @@ Routine GoalsManager::CheckNewDay() {
 void GoalsManager::GenerateGoals() {
     if (Tamsel::SessionCount().Value() == 1)
         return BeginDay(FirstSessionGoals());
-    SharedRandom() = SeededRandom(static_cast<int>(Time().FrameCount()));
+    SharedRandom() = SeededRandom(TimeKeeper::SeedFromNow());
     BeginDay(DrawDailyGoals(_TemplateGoals, _CurrentGoals, SharedRandom()));
 }
 

@@ -57,8 +57,7 @@ void UserNamesDB::ProcessData() {
 }
 
 std::string UserNamesDB::GetRandomName() const {
-    const auto ticks = static_cast<std::uint64_t>(TimeKeeper::UtcNow().Ticks());
-    SeededRandom random(static_cast<int>((ticks ^ (ticks >> 32)) + Time().FrameCount()));
+    SeededRandom random(TimeKeeper::SeedFromNow());
     const std::string& adjective = PickOne(_Adjectives, random);
     return adjective + " " + PickOne(_Animals, random);
 }

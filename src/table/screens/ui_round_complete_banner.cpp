@@ -13,7 +13,6 @@ constexpr float kCounting = 0.3f;
 constexpr float kAfterPrize = 1;
 constexpr float kClosing = 1;
 
-constexpr int kMostIcons = 15;
 constexpr int kFlightOrder = 210;
 constexpr FlightStyle kFlightStyle{.Scale = 0.5f};
 
@@ -44,7 +43,7 @@ Routine UIRoundCompleteBanner::ShowRoundComplete() {
     PlaySound(Sfx::RoundComplete);
     co_await WaitUnpaused(kBeforePrize);
 
-    UIResourceAnimation flight(_CoinSource, _DiamondRenderer.Source(), std::min(prize, kMostIcons),
+    UIResourceAnimation flight(_CoinSource, _DiamondRenderer.Source(), std::min(prize, MostFlyingIcons),
                                EResourceType::Diamond, kFlightOrder);
     flight.Show(kFlightStyle);
     co_await WaitWhile([&flight] { return flight.IsPlaying(); });

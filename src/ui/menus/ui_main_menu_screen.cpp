@@ -12,11 +12,11 @@
 #include "services/analytics/analytics_manager.h"
 #include "ui/messages/ui_message_helper.h"
 #include "ui/store/out_of_currency_screens.h"
+#include "ui/widgets/ui_resource_animation.h"
 
 namespace spades {
 namespace {
 
-constexpr int kMaxPaymentIcons = 15;
 constexpr float kPaymentCountSeconds = 1;
 
 const Game* CurrentGame() {
@@ -142,7 +142,7 @@ Routine UIMainMenuScreen::PayForOnlineGame() {
     const int cost = OnlineCost();
     const int before = Tamsel::Diamonds().Value();
     SpadesStore::Instance()->PayEntryFee(cost);
-    _Payment = UIResourceAnimation(_CoinsGiftTarget, _DiamondsRenderer.Source(), std::min(cost, kMaxPaymentIcons),
+    _Payment = UIResourceAnimation(_CoinsGiftTarget, _DiamondsRenderer.Source(), std::min(cost, MostFlyingIcons),
                                    EResourceType::Diamond, Layers::AboveMenu);
     _Payment.Show();
     co_await NextFrame();

@@ -5,11 +5,11 @@
 #include "services/analytics/analytics_manager.h"
 #include "ui/navigation/ui_manager.h"
 #include "ui/store/ad_prizes.h"
+#include "ui/widgets/ui_resource_animation.h"
 
 namespace spades {
 namespace {
 
-constexpr int kMaxDiamondIcons = 15;
 constexpr int kDiamondsLayer = 1021;
 constexpr int kWandsLayer = 254;
 constexpr float kCountSeconds = 0.8f;
@@ -80,7 +80,7 @@ Routine UINoCoinsScreen::ShowReward() {
     const int prize = AdPrizes::Diamonds();
     ReportSuccess();
     co_await NextFrame();
-    co_await FlyPrize(_DiamondsRenderer, prize, std::min(prize, kMaxDiamondIcons), EResourceType::Diamond,
+    co_await FlyPrize(_DiamondsRenderer, prize, std::min(prize, MostFlyingIcons), EResourceType::Diamond,
                       kDiamondsLayer);
     OnClose();
 }

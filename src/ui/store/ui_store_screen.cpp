@@ -5,12 +5,12 @@
 #include "platform/unicode.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/store/ad_prizes.h"
+#include "ui/widgets/ui_resource_animation.h"
 
 namespace spades {
 namespace {
 
 constexpr int kMaxIcons = 30;
-constexpr int kMaxPackWandIcons = 15;
 constexpr float kLargeIcons = 0.8f;
 constexpr float kSmallIcons = 0.2f;
 constexpr double kBeforeCountSeconds = 0.5;
@@ -86,7 +86,7 @@ void UIStoreScreen::ShowPurchase(const std::string& productID) {
     const UIStoreWandPackInGameElement& row = **found;
     _Diamonds.ShowChange(-pack->diamonds_cost.quantity, _Diamonds.Bar.Source(), row.PricePoint(), kMaxIcons,
                          kLargeIcons);
-    _Wands.ShowChange(pack->prize.quantity, row.WandSource(), Part("Wands/Landing"), kMaxPackWandIcons, kSmallIcons);
+    _Wands.ShowChange(pack->prize.quantity, row.WandSource(), Part("Wands/Landing"), MostFlyingIcons, kSmallIcons);
 }
 
 void UIStoreScreen::Purse::Offer(int adPrize, int screenLayer) {

@@ -18,6 +18,9 @@ struct FlightStyle {
     float DelayToMove = 0.15f;
 };
 
+// The usual cap on the icons of one flight, however large the amount; the counter beside it still counts all of it.
+inline constexpr int MostFlyingIcons = 15;
+
 // The flight of diamonds, stars or wands that every reward and payment shows: the icons burst from one object and
 // then fly to another, where each lands with a chime. They fly on by themselves, so this is kept only to stop them.
 //

@@ -32,6 +32,17 @@ TEST_F(TamselRules, OnlyTheFirstSessionSetsUpANewPlayer) {
     EXPECT_THAT(Telemetry::Exceptions(), IsEmpty());
 }
 
+TEST_F(TamselRules, TheFirstSessionSpeaksTheDevicesLanguageInItsRegionWhereItCan) {
+    for (const auto& [device, language] :
+         {std::pair{"pt-BR", "pt-br"}, {"pt-PT", "pt"}, {"de-AT", "de"}, {"zh-TW", "zh-hans"}, {"fi-FI", "en"}}) {
+        _Options.Language = device;
+        Relaunch();
+        Tamsel::SessionCount().Set(0);
+        Tamsel::StartSession();
+        EXPECT_EQ(Tamsel::LanguageCode().Value(), language) << device;
+    }
+}
+
 TEST_F(TamselRules, ASessionRepairsCountersThatCannotBeRight) {
     Tamsel::SessionCount().Set(4);
     Tamsel::RoundsStarted().Set(10);

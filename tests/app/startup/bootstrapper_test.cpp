@@ -1,4 +1,5 @@
 #include "app/records/tamsel.h"
+#include "foundation/localization/localization_manager.h"
 #include "platform/device.h"
 #include "platform/remote_config.h"
 #include "support/app_test.h"
@@ -42,6 +43,12 @@ TEST_F(Startup, GoesThroughItsStepsWithoutWaitingAndLearnsTheCountry) {
     EXPECT_TRUE(Tamsel::RemoteConfigProcessed());
     WaitUntil("the country", [] { return !Tamsel::NetCountryCode().Value().empty(); });
     EXPECT_THAT(Telemetry::Milestones(), Contains("session_start"));
+}
+
+TEST_F(Startup, ABrazilianDeviceStartsInBrazilianPortuguese) {
+    EditOptions().Language = "pt-BR";
+    Start();
+    EXPECT_EQ(LocalizationManager::Instance().CurrentLanguageCode(), "pt-br");
 }
 
 TEST_F(Startup, WaitsThreeSecondsForRemoteConfigurationAndTakesItWhenItComes) {

@@ -72,6 +72,13 @@ TEST_F(CardChoice, AnIllegalCardIsReportedAndReplaced) {
     EXPECT_EQ(choice.Card, CardOf("AH"));
     EXPECT_THAT(choice.Faults, ElementsAre(HasSubstr("Illegal card 2S")));
 
+    // The hint names the list that failed.
+    EXPECT_THAT(ChooseRuleBasedHint(game, _Random).Faults,
+                ElementsAre("[Game] ShowHint.GetPlayForEmptyTrick - Illegal card 2S."));
+    const GameState emptyHanded = Position{.Trick = "9H", .Leader = RightSeat}.Build();
+    EXPECT_THAT(ChooseRuleBasedHint(emptyHanded, _Random).Faults,
+                ElementsAre("[Game] ShowHint.GetPlayForOngoingTrick - CardIndex out of bounds."));
+
     const GameState following = Position{{"", "2D 3D 4D 5C 6C 7H 2S"}, "9H"}.Build();
     const BotChoice outside = CheckedChoice(following, LeftSeat, 7, "Test", _Random);
     EXPECT_EQ(outside.Card, CardOf("7H"));

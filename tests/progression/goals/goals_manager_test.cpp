@@ -3,6 +3,8 @@
 #include "progression/levels/level_manager.h"
 #include "support/records_test.h"
 
+#include <set>
+
 namespace spades {
 namespace {
 
@@ -74,6 +76,18 @@ TEST_F(GoalsManagerTest, TheFirstGoalsLastThroughARestartUntilMidnightUtc) {
     EXPECT_THAT(Counts(), ElementsAre(0, 0, 0));
     EXPECT_FALSE(Goals().OpenedGoalsToday());
     EXPECT_EQ(EarnedXP(), 0);
+}
+
+TEST_F(GoalsManagerTest, APlayerWhoOpensTheGameTheSameWayEachDayMeetsNewGoalsEachDay) {
+    Reopen();
+    std::set<std::set<int>> days;
+    for (int day = 0; day < 6; ++day) {
+        Time().Skip(TimeSpan::FromDays(1));
+        Reopen();
+        const std::vector<int> ids = Ids();
+        days.emplace(ids.begin(), ids.end());
+    }
+    EXPECT_EQ(days.size(), 6u);
 }
 
 TEST_F(GoalsManagerTest, GoalsAndBonusArePaidOnceAndOnlyWhenDue) {

@@ -7,6 +7,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "table/audio/audio_manager.h"
 #include "table/pools/objects_spawner.h"
+#include "ui/widgets/ui_resource_animation.h"
 
 namespace spades {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 using Prize = EFortuneWheelPrize;
 
 constexpr int kFlightLayer = 330;
-constexpr int kMostIcons = 15;
 constexpr float kCountSeconds = 1;
 constexpr double kSuspenseSeconds = 1.5;
 constexpr double kAvatarMessageSeconds = 2.25;
@@ -118,7 +118,7 @@ Routine WheelPrizeDisplay::PresentCurrency(FortuneWheelSliceData prize, Node sou
     const int before = bar.Balance() - std::clamp(prize.PrizeQuantity, 0, std::max(bar.Balance(), 0));
     bar.SetAmount(before);
 
-    _Flight = UIResourceAnimation(source, bar.Source(), std::min(prize.PrizeQuantity, kMostIcons),
+    _Flight = UIResourceAnimation(source, bar.Source(), std::min(prize.PrizeQuantity, MostFlyingIcons),
                                   isDiamonds ? EResourceType::Diamond : EResourceType::MagicWand, FlightLayer());
     _Flight.Show();
     co_await WaitWhile([this] { return _Flight.IsPlaying(); });

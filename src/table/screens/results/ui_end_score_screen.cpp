@@ -15,11 +15,11 @@
 #include "table/audio/audio_manager.h"
 #include "ui/widgets/currency_bars.h"
 #include "ui/widgets/text_effects.h"
+#include "ui/widgets/ui_resource_animation.h"
 
 namespace spades {
 namespace {
 
-constexpr int kMostFlyingDiamonds = 15;
 constexpr int kStarsAboveScreen = 10;
 
 // In seconds.
@@ -150,7 +150,7 @@ Routine UIEndScoreScreen::AnimateXP() {
 }
 
 void UIEndScoreScreen::FlyDiamonds(const Node& source, int amount) {
-    _DiamondAnim = UIResourceAnimation(source, _DiamondsRenderer.Source(), std::min(amount, kMostFlyingDiamonds),
+    _DiamondAnim = UIResourceAnimation(source, _DiamondsRenderer.Source(), std::min(amount, MostFlyingIcons),
                                        EResourceType::Diamond, Layer() + 1);
     _DiamondAnim.Show();
 }
