@@ -17,8 +17,8 @@ class Owner;
 //         Tamsel::WatchedNil().Set(true);
 //     Tamsel::WeeklyData().Edit().CurrentProgress += 1;
 //
-// Changing a record saves nothing: ask for ScheduleSave or Save afterwards. Until Initialize the records hold their
-// defaults and nothing is written.
+// Changing a record saves nothing: ask for SaveThisFrame, ScheduleSave or Save afterwards, or change it through one of
+// the functions below that say they save. Until Initialize the records hold their defaults and nothing is written.
 namespace spades::Tamsel {
 
 #define SPADES_DECLARE_RECORD(Type, Name, ...) BaseAppRecord<Type>& Name();
@@ -75,6 +75,10 @@ void SetRateStars(int stars);
 
 // Other counters. Increment adds one to any of them without overflowing.
 void Increment(BaseAppRecord<int>& counter);
+// For what must outlive a kill soon after, such as a once-only explanation having been seen: the change is saved in
+// the frame in which it is made.
+void IncrementAndSave(BaseAppRecord<int>& counter);
+void SetAndSave(BaseAppRecord<bool>& mark, bool value = true);
 void IncrementWatchedBanners();
 void IncrementWatchedInts();
 void IncrementWatchedRewards();

@@ -11,11 +11,6 @@ void AddToBalance(BaseAppRecord<int>& balance, int amount) {
     Tamsel::SaveThisFrame();
 }
 
-void CountResult(BaseAppRecord<int>& counter) {
-    Tamsel::Increment(counter);
-    Tamsel::SaveThisFrame();
-}
-
 void CountWatchedAd(BaseAppRecord<int>& counter, std::string_view milestone) {
     Tamsel::Increment(counter);
     AdjustManager::LogMilestone(milestone, counter.Value());
@@ -44,8 +39,13 @@ void Tamsel::Increment(BaseAppRecord<int>& counter) {
     counter.Set(SaturatingAdd(counter.Value(), 1));
 }
 
+void Tamsel::IncrementAndSave(BaseAppRecord<int>& counter) {
+    Increment(counter);
+    SaveThisFrame();
+}
+
 void Tamsel::IncrementRounds(bool won) {
-    CountResult(won ? RoundsWon() : RoundsLost());
+    IncrementAndSave(won ? RoundsWon() : RoundsLost());
     AnalyticsManager::LogEvent(won ? AnalyticsEvent::RoundWon : AnalyticsEvent::RoundLost);
     if (RoundsWon().Value() == 1)
         AnalyticsManager::LogEvent(AnalyticsEvent::Won1Round);
@@ -53,7 +53,7 @@ void Tamsel::IncrementRounds(bool won) {
 }
 
 void Tamsel::IncrementGames(bool won) {
-    CountResult(won ? GamesWon() : GamesLost());
+    IncrementAndSave(won ? GamesWon() : GamesLost());
 }
 
 void Tamsel::SetRateStars(int stars) {

@@ -53,12 +53,12 @@ void ReportWinScore() {
     AnalyticsManager::SetUserProperty("USER_SCORE_500", TextOf(WinScoreHigh().Value()));
 }
 
-void ChangeSetting(BaseAppRecord<bool>& setting, bool on) {
-    setting.Set(on);
+} // namespace
+
+void SetAndSave(BaseAppRecord<bool>& mark, bool value) {
+    mark.Set(value);
     SaveThisFrame();
 }
-
-} // namespace
 
 void StartSession() {
     try {
@@ -137,44 +137,44 @@ void OnAfterRemoteProcessed() {
 }
 
 void ToggleSounds(bool on) {
-    ChangeSetting(SoundsEnabled(), on);
+    SetAndSave(SoundsEnabled(), on);
 }
 
 void ToggleCardSortHigh(bool on) {
-    ChangeSetting(CardSortHigh(), on);
+    SetAndSave(CardSortHigh(), on);
 }
 
 void ToggleBigSuggestion(bool on) {
-    ChangeSetting(BidSuggestion(), on);
+    SetAndSave(BidSuggestion(), on);
     ReportBidSuggestion();
 }
 
 void ToggleMercyRule(bool on) {
-    ChangeSetting(MercyRule(), on);
+    SetAndSave(MercyRule(), on);
 }
 
 void ToggleWinScoreHigh(bool on) {
-    ChangeSetting(WinScoreHigh(), on);
+    SetAndSave(WinScoreHigh(), on);
     AnalyticsManager::LogEvent(on ? AnalyticsEvent::SetWinScore500 : AnalyticsEvent::SetWinScore250);
     ReportWinScore();
 }
 
 void ToggleSandbagPenalty(bool on) {
-    ChangeSetting(SandbagPenalty(), on);
+    SetAndSave(SandbagPenalty(), on);
     AnalyticsManager::LogEvent(on ? AnalyticsEvent::SetSandbagOn : AnalyticsEvent::SetSandbagOff);
 }
 
 void ToggleShowReactions(bool on) {
-    ChangeSetting(ShowReactions(), on);
+    SetAndSave(ShowReactions(), on);
     AnalyticsManager::LogEvent(on ? AnalyticsEvent::SetReactionsOn : AnalyticsEvent::SetReactionsOff);
 }
 
 void ToggleIndividualBids(bool on) {
-    ChangeSetting(IndividualBids(), on);
+    SetAndSave(IndividualBids(), on);
 }
 
 void ToggleRightHand(bool on) {
-    ChangeSetting(RightHand(), on);
+    SetAndSave(RightHand(), on);
 }
 
 } // namespace spades::Tamsel

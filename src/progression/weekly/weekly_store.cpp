@@ -21,9 +21,13 @@ WeekRule DeviceWeeks() {
     return World::Get<Device>().Culture().Weeks();
 }
 
+int CurrentWeek() {
+    return GetDateID(TimeKeeper::UtcNow(), DeviceWeeks());
+}
+
 // Starts on the present week's badge, if that is not the one in hand.
 void FollowCalendar() {
-    const int id = GetDateID(TimeKeeper::UtcNow(), DeviceWeeks());
+    const int id = CurrentWeek();
     if (id != Data().CurrentBadgeID) {
         Data().CurrentBadgeID = id;
         Data().Reset();
@@ -35,10 +39,13 @@ bool OwnsCurrentBadge() {
     return std::ranges::count(Tamsel::Badges()->Unlocked, Data().CurrentBadgeID, &BadgeData::ID) > 0;
 }
 
-// A badge that was earned but never reached the collection joins it now, without a date.
+// A badge that was earned but never reached the collection joins it now, without a date. One whose flight into the
+// collection was cut short in an earlier week is no longer pending: left so, it would hold every later week open.
 void CheckIfPastBadgeWasNotCollected() {
     if (WeeklyStore::IsWeekCompleted())
         Tamsel::AddUnlockedBadge({.ID = Data().CurrentBadgeID});
+    if (Data().PendingUnlockedBadge != CurrentWeek())
+        Data().PendingUnlockedBadge = 0;
 }
 
 void CountBossWin() {

@@ -34,7 +34,7 @@ void UIBidNilScreen::Fill(const std::any& data) {
     // Another seat's nil is not the player's to refuse.
     _Reject.SetActive(_ScreenData.PlayerID == HumanSeat);
 
-    Tamsel::WatchedNil().Set(true);
+    Tamsel::SetAndSave(Tamsel::WatchedNil());
     PauseGame();
     After(kBeforeJingle, [] { PlaySound(Sfx::BiddindNILPopup); });
 }

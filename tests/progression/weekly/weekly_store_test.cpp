@@ -137,6 +137,34 @@ TEST_F(WeeklyStoreTest, APendingBadgeHoldsTheWeekUntilItIsClaimed) {
     EXPECT_EQ(Data().CurrentProgress, 0);
 }
 
+TEST_F(WeeklyStoreTest, ABadgeLeftPendingInAnEarlierWeekIsSettledAtTheNextStart) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "not won");
+        const int week = Data().CurrentBadgeID;
+        // The application closed while the badge was flying into the collection.
+        Tamsel::WeeklyData().Set(
+            {.CurrentBadgeID = week, .PendingUnlockedBadge = week, .CurrentProgress = won ? 3 : 2});
+        Tamsel::Badges().Set({});
+        Tamsel::Save();
+
+        ReopenAfter(7);
+        EXPECT_EQ(Badges().size(), won ? 1u : 0u);
+        EXPECT_EQ(Data().PendingUnlockedBadge, 0);
+        EXPECT_EQ(Data().CurrentBadgeID, week + 1);
+        EXPECT_EQ(Data().CurrentProgress, 0);
+
+        // Nothing is left to hold the following week back, and a boss win there is that week's to keep.
+        RunIntoNextWeek();
+        EXPECT_EQ(Data().CurrentBadgeID, week + 2);
+        Boss().StartChallenge();
+        Boss().GuaranteeNextBoss();
+        EXPECT_EQ(Play("W"), "B");
+        ReopenAfter(0);
+        EXPECT_EQ(Data().CurrentBadgeID, week + 2);
+        EXPECT_EQ(Data().CurrentProgress, 1);
+    }
+}
+
 TEST_F(WeeklyStoreTest, StartUpRestoresAnEarnedBadgeButGivesNoneForNothing) {
     ReopenAfter(0, 0);
     EXPECT_THAT(Badges(), IsEmpty());

@@ -10,7 +10,7 @@ namespace {
 
 void NoteAnswer(AnalyticsEvent answer, const std::string& themeID) {
     AnalyticsManager::LogEvent(answer, {{AnalyticsParam::ID, themeID}});
-    Tamsel::ReceivedOffer().Set(true);
+    Tamsel::SetAndSave(Tamsel::ReceivedOffer());
 }
 
 } // namespace

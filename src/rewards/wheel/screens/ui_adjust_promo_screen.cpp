@@ -10,7 +10,7 @@ UIAdjustPromoScreen::UIAdjustPromoScreen() {
 }
 
 void UIAdjustPromoScreen::Fill(const std::any&) {
-    Tamsel::WatchedAdjustPromo().Set(true);
+    Tamsel::SetAndSave(Tamsel::WatchedAdjustPromo());
 }
 
 void UIAdjustPromoScreen::OpenWheel() {

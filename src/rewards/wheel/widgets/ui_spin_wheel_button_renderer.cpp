@@ -55,7 +55,7 @@ void UISpinWheelButtonRenderer::OnWheelClicked() {
     PopScreen(ScreenIDs::Menu);
     if (FortuneWheelManager::Instance().IsTodayCompleted())
         return;
-    Tamsel::Increment(Tamsel::WheelClickCounter());
+    Tamsel::IncrementAndSave(Tamsel::WheelClickCounter());
     PushScreen(ScreenIDs::FortuneWheel, Layers::FortuneWheel);
 }
 
