@@ -45,6 +45,14 @@ const Meeting kMeetings[] = {
          app.WaitForScreen(ScreenIDs::Nil);
      },
      [] { return Tamsel::WatchedNil().Value(); }},
+    {"LeaguesWeekEnd", [](Driver& app) { app.Open(ScreenIDs::Leagues, Layers::Leagues); },
+     [] { return Tamsel::LeagueNotifiedWeekEnd().Value(); }},
+    {"WeeklyPromo",
+     [](Driver& app) {
+         app.Open(ScreenIDs::WeeklyPromoScreen, Layers::OfTemplate);
+         app.Tap("UIWeeklyPromoScreen/Close");
+     },
+     [] { return Tamsel::WeeklyPromoSeen().Value(); }},
 };
 
 void PrintTo(const Meeting& meeting, std::ostream* out) {

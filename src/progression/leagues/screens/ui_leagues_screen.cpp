@@ -43,7 +43,7 @@ void UILeaguesScreen::Fill(const std::any& data) {
     leagues.OnLeaguePromoted.Connect(
         *this, [this](ELeagueType newLeague, int, int lastRank) { ShowPlayerPromotion(newLeague, lastRank); });
     leagues.FetchLeaguesData();
-    Tamsel::LeagueNotifiedWeekEnd().Set(true);
+    Tamsel::SetAndSave(Tamsel::LeagueNotifiedWeekEnd());
 }
 
 void UILeaguesScreen::OnClose() {

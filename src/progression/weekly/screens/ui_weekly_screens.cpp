@@ -46,8 +46,7 @@ void UIWeeklyIntroScreen::StartChallenge() {
 }
 
 void UIWeeklyPromoScreen::OnClose() {
-    Tamsel::WeeklyPromoSeen().Set(true);
-    Tamsel::ScheduleSave();
+    Tamsel::SetAndSave(Tamsel::WeeklyPromoSeen());
     AUIWeeklyPopup::OnClose();
 }
 
