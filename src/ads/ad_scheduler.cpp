@@ -52,7 +52,7 @@ void AdScheduler::ShowRewarded(std::function<void()> onReward, std::function<voi
 }
 
 void AdScheduler::AnswerRewarded() {
-    if (_Rewarded.State() == RewardedState::Showing)
+    if (_Rewarded.State() == RewardedState::Showing || _Rewarded.AwaitsLateReward())
         return;
     const bool earned = _Rewarded.HasRewarded();
     if (_Unanswered) {

@@ -74,8 +74,11 @@ struct AdSettings {
     // Dollars per thousand impressions. A request whose floor is higher gets no fill.
     double MarketPrice = 5;
     int BannerRefreshSeconds = 30;
+    // When above zero, a rewarded advert watched to the end reports its reward this long after it closes, rather
+    // than just before.
+    int RewardAfterCloseMs = 0;
     SPADES_RECORD(BannerUnitId, InterstitialUnitId, RewardedUnitId, AppOpenUnitId, Fill, FailToShow, LoadDelayMs,
-                  MarketPrice, BannerRefreshSeconds)
+                  MarketPrice, BannerRefreshSeconds, RewardAfterCloseMs)
 };
 
 struct ConsentSettings {

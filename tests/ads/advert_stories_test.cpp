@@ -75,6 +75,27 @@ TEST_F(AdvertStories, ARewardedAdvertPaysOnceAfterItsCountdownAndNotWhenClosedEa
     EXPECT_EQ(Tamsel::WatchRewardCount().Value(), 2);
 }
 
+TEST_F(AdvertStories, ARewardReportedJustAfterTheAdvertClosesIsPaidOnceButNotOneLongAfter) {
+    const struct {
+        int RewardAfterCloseMs;
+        int Rewards;
+        int Cancels;
+    } cases[] = {{1, 1, 0}, {400, 1, 0}, {3000, 0, 1}};
+    Start();
+    const AudioSource& music = PlayMusic();
+    for (const auto& [rewardAfterCloseMs, rewards, cancels] : cases) {
+        Setting().Ads.RewardAfterCloseMs = rewardAfterCloseMs;
+        _Rewards = _Cancels = 0;
+        AddButton();
+        TapWhenAnAdvertIsReady();
+        Advance(10);
+        EXPECT_EQ(std::pair(_Rewards, _Cancels), std::pair(rewards, cancels)) << rewardAfterCloseMs;
+        EXPECT_EQ(music.Volume(), 1) << rewardAfterCloseMs;
+        EXPECT_FALSE(RewardedAdButton::IsWatching()) << rewardAfterCloseMs;
+        _Button.Destroy();
+    }
+}
+
 TEST_F(AdvertStories, AnAdvertThatFailsToShowLeavesTheButtonAliveAndTheMusicOn) {
     Start([] { Setting().Ads.FailToShow = true; });
     const AudioSource& music = PlayMusic();

@@ -189,12 +189,24 @@ TEST_F(AdSchedule, ABannerThatPaysAnotherPriceGivesWayTenSecondsLater) {
     EXPECT_THAT(Gaps(BANNER), ElementsAre(30));
 }
 
-// What the service does after the show: e earns the reward, c closes, f fails to show, and a dot is a frame.
+// Shows a rewarded advert under a name, and notes how each show was answered.
+auto ShowsNamed(std::string& heard) {
+    return [&heard](std::string name) {
+        AdsManager::Instance().ShowRewarded([&heard, name] { heard += name + " paid;"; },
+                                            [&heard, name] { heard += name + " canceled;"; });
+    };
+}
+
+// A little longer than a closed advert waits for its reward.
+constexpr double kPastTheGrace = Rewarded::kLateRewardSeconds + 0.5;
+
+// What the service does after the show: e earns the reward, c closes, f fails to show, a dot is a frame, and g lets
+// the time pass that a closed advert waits for its reward.
 TEST_F(AdSchedule, EveryRewardedShowEndsInExactlyOneCallback) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"ec", "reward"},      {"e.c", "reward"}, {"ce", "reward"},   {"eecc", "reward"},
-        {"e..e..e", "reward"}, {"ef", "reward"},  {"c", "cancel"},    {"c.c", "cancel"},
-        {"c..e", "cancel"},    {"f", "cancel"},   {"f.c.e", "cancel"}};
+        {"ec", "reward"},  {"e.c", "reward"}, {"ce", "reward"},    {"eecc", "reward"}, {"e..e..e", "reward"},
+        {"ef", "reward"},  {"c", "cancel"},   {"c.c", "cancel"},   {"c..e", "reward"}, {"c.....e.c", "reward"},
+        {"cge", "cancel"}, {"f", "cancel"},   {"f.c.e", "cancel"}, {"ec.ge", "reward"}};
     Start();
     for (const auto& [script, outcome] : cases) {
         ASSERT_TRUE(Ads().HasRewarded()) << script;
@@ -207,18 +219,43 @@ TEST_F(AdSchedule, EveryRewardedShowEndsInExactlyOneCallback) {
             step == 'e'   ? ad->EarnReward()
             : step == 'c' ? ad->OnClosed.Raise()
             : step == 'f' ? ad->OnFailedToShow.Raise()
+            : step == 'g' ? Advance(kPastTheGrace)
                           : Step();
-        Advance(1);
+        Advance(kPastTheGrace);
         EXPECT_EQ(heard, outcome) << script;
     }
 }
 
+TEST_F(AdSchedule, AClosedAdvertWaitsForItsOwnLateRewardAlone) {
+    std::string heard;
+    const auto show = ShowsNamed(heard);
+    Start();
+    std::shared_ptr<ScriptedAd> ad = Unit(REWARDED).Ad;
+    show("first");
+    ad->OnClosed.Raise();
+    Step();
+    EXPECT_EQ(heard, "") << "the reward may still come";
+    EXPECT_EQ(Unit(REWARDED).Calls.size(), 1u) << "a new request would lose it";
+    show("during the wait");
+    ad->EarnReward();
+    Step();
+    EXPECT_EQ(heard, "during the wait canceled;first paid;");
+
+    Advance(1);
+    ad = Unit(REWARDED).Ad;
+    show("second");
+    ad->OnClosed.Raise();
+    Advance(kPastTheGrace);
+    ASSERT_TRUE(Ads().HasRewarded());
+    show("third");
+    ad->EarnReward();
+    Advance(kPastTheGrace);
+    EXPECT_EQ(heard, "during the wait canceled;first paid;second canceled;") << "the third is still on screen";
+}
+
 TEST_F(AdSchedule, ARewardedShowThatCannotBeginIsCanceled) {
     std::string heard;
-    const auto show = [&](std::string name) {
-        Ads().ShowRewarded([&heard, name] { heard += name + " paid;"; },
-                           [&heard, name] { heard += name + " canceled;"; });
-    };
+    const auto show = ShowsNamed(heard);
     show("early");
     Start();
     Unit(REWARDED).Ad->Showable = false;

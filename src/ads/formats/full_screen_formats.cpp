@@ -12,8 +12,12 @@ void Interstitial::Show() {
 
 bool Rewarded::IsDue(DateTime now) const {
     if (State() == RewardedState::Canceled)
-        return now - _LastRequestTime >= kAdRequestDelay;
+        return !AwaitsLateReward() && now - _LastRequestTime >= kAdRequestDelay;
     return IsDueWithBackOff(now, FailedTimeout());
+}
+
+bool Rewarded::AwaitsLateReward() const {
+    return State() == RewardedState::Canceled && !_WasEarned && Time().Now() - _ClosedAt < kLateRewardSeconds;
 }
 
 void Rewarded::OnRewarded() {
@@ -30,6 +34,7 @@ void Rewarded::OnRewardClaimed() {
 
 void Rewarded::OnClosed() {
     DestroyAd();
+    _ClosedAt = Time().Now();
     if (State() != RewardedState::Rewarded)
         SetState(RewardedState::Canceled);
 }

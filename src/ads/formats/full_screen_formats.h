@@ -19,9 +19,12 @@ private:
     void OnFailedToShow() override { SetState(InterstitialState::ShowFailed); }
 };
 
-// The advert that the player chooses to watch for a prize. An earned reward waits until it is claimed.
+// The advert that the player chooses to watch for a prize. An earned reward waits until it is claimed. Services may
+// report the reward just after the advert has closed, so a closed advert keeps waiting for it a moment.
 class Rewarded : public FullScreenController<RewardedState> {
 public:
+    static constexpr double kLateRewardSeconds = 1;
+
     Rewarded() : FullScreenController(FullScreenKind::Rewarded, "rewarded_network") {}
 
     bool IsDue(DateTime now) const override;
@@ -29,6 +32,9 @@ public:
 
     bool HasRewarded() const { return _HasRewarded; }
     void OnRewardClaimed();
+    // Closed without its reward, and still in time for it. Meanwhile the show is not answered, and nothing else is
+    // requested, since that would drop the reward.
+    bool AwaitsLateReward() const;
 
 private:
     void OnRequested() override { _HasRewarded = _WasEarned = false; }
@@ -38,6 +44,8 @@ private:
     bool _HasRewarded = false;
     // Stays set after the claim, since one advert earns one reward.
     bool _WasEarned = false;
+    // Game time of the close.
+    double _ClosedAt = 0;
 };
 
 // The advert shown at launch and on the return from the background. It asks for no floor.

@@ -43,16 +43,21 @@ AdValue ImpressionValue() {
 
 class LocalFullScreenAd : public IFullScreenAd, private Owner {
 public:
-    explicit LocalFullScreenAd(FullScreenKind kind) : _Kind(kind) {}
+    // A reward reported after the close comes from the service, since the advert may be gone by then.
+    LocalFullScreenAd(FullScreenKind kind, Owner& service) : _Kind(kind), _Service(service) {}
 
     bool CanShow() const override { return !_Used; }
     std::optional<AdResponseInfo> Response() const override { return LocalResponse(); }
 
     void Show(std::function<void()> onRewardEarned) override {
         const auto onClosed = Guard([this, onRewardEarned](bool rewardEarned) {
-            if (rewardEarned && onRewardEarned)
+            const int rewardAfterCloseMs = Behaviour().RewardAfterCloseMs;
+            const bool rewards = rewardEarned && onRewardEarned;
+            if (rewards && rewardAfterCloseMs <= 0)
                 onRewardEarned();
             OnClosed.Raise();
+            if (rewards && rewardAfterCloseMs > 0)
+                _Service.After(rewardAfterCloseMs / 1000.0, onRewardEarned);
         });
         const bool refused = std::exchange(_Used, true) || Behaviour().FailToShow;
         if (refused || !TryOrLog([&] { ShowFullScreenPlaceholder(_Kind == FullScreenKind::Rewarded, onClosed); })) {
@@ -65,6 +70,7 @@ public:
 
 private:
     FullScreenKind _Kind;
+    Owner& _Service;
     bool _Used = false;
 };
 
@@ -124,7 +130,7 @@ void LocalMobileAds::Load(FullScreenKind kind, const std::string&, const AdReque
                           LoadCompletion completion) {
     After(LoadSeconds(), [this, kind, request, completion] {
         const std::optional<AdError> refusal = Refusal(request);
-        completion(refusal ? nullptr : std::make_shared<LocalFullScreenAd>(kind), refusal);
+        completion(refusal ? nullptr : std::make_shared<LocalFullScreenAd>(kind, static_cast<Owner&>(*this)), refusal);
     });
 }
 
