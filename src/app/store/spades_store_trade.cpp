@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "base/saturating.h"
 #include "foundation/assets/asset_bundle_manager.h"
-#include "game/flow/game.h"
+#include "game/flow/game_store.h"
 #include "rewards/avatars/avatar_manager.h"
 #include "rewards/gifts/gifts_manager.h"
 #include "rewards/themes/themes_manager.h"
@@ -161,6 +161,8 @@ void SpadesStore::ThrowItem(ThrowItemEvent item) {
     }
     item.Data = *data;
     EmitChanges(item);
+    if (_CurrentGStore)
+        _CurrentGStore->OnThrowAccepted(item);
 }
 
 void SpadesStore::OfferStore(ScreenID returnTo) {

@@ -40,7 +40,12 @@ Game::Game(GameStore& store, const GameOptions& options)
     Tamsel::Increment(Tamsel::GamesStarted());
 }
 
-Game::Game(GameStore& store, const SerializedGame& saved) : Game(store, saved.Restore(), saved.TimeAtSerialization()) {}
+// A trick that the snapshot caught complete counts for the goals now, unless it counted before the process ended.
+Game::Game(GameStore& store, const SerializedGame& saved)
+    : Game(store, saved.Restore([](const GameState& game) {
+          GoalsManager::Instance().OnUpdateGoals(game, EGoalUpdateTrigger::OnTrickEnd);
+      }),
+           saved.TimeAtSerialization()) {}
 
 Game::Game(GameStore& store, RestoredGame restored, DateTime savedAt)
     : GameState(std::move(restored.State)),

@@ -203,10 +203,13 @@ bool GameStore::IsPassedOn(IFluxEvent event) const {
         return _Game->IsToBid(bid->PlayerID);
     if (const auto* played = event.As<CardPlayedEvent>())
         return _Game->IsToPlay(played->PlayerID) && _Game->IsLegalPlay(played->PlayerID, played->Card);
-    return event
-        .Is<CardDealStartEvent, StartPlayerTurnEvent, CardAddedToTrickEvent, SpadesBrokenEvent, TrumpingEvent,
-            TrickCollectedEvent, NilFailedEvent, PlayerTakingTooLongEvent, NilSuccessEvent, RoundStatsCalculatedEvent,
-            GameLoadedEvent, ShowHintCardEvent, MagicWandUsedEvent, ThrowItemEvent>();
+    return event.Is<CardDealStartEvent, StartPlayerTurnEvent, CardAddedToTrickEvent, SpadesBrokenEvent, TrumpingEvent,
+                    TrickCollectedEvent, NilFailedEvent, PlayerTakingTooLongEvent, NilSuccessEvent,
+                    RoundStatsCalculatedEvent, GameLoadedEvent, ShowHintCardEvent, MagicWandUsedEvent>();
+}
+
+void GameStore::OnThrowAccepted(const ThrowItemEvent& item) {
+    EmitChanges(item);
 }
 
 void GameStore::OnHintClicked() {

@@ -52,6 +52,10 @@ public:
     // Says so once a game, and answers whether it just did.
     bool DisconnectIfAwaySince(DateTime leftAt);
 
+    // A throw is dispatched by whoever throws, and only the app store knows whether it was paid for. What it accepts
+    // it hands on here, so that the game records it and the bots may answer it.
+    void OnThrowAccepted(const ThrowItemEvent& item);
+
     void ChangePhase(EGamePhase phase);
     // Runs the seat's behaviour tree; nothing for an id that is no seat.
     void MakePlay(int playerID);

@@ -61,12 +61,18 @@ RemoteRoundData WithoutGameEnd(RemoteRoundData report) {
     return report;
 }
 
-// Takes the steps between a trick's fourth card and the next lead that the game had not reached when it was saved.
-void FinishCompleteTrick(GameState& game, RemoteRoundData& report) {
+// Takes the steps between a trick's fourth card and the next lead that the game had not reached when it was saved,
+// and shows the trick to `trickEnded` where the game would have: the winner to lead, the trick still on the table.
+void FinishCompleteTrick(GameState& game, RemoteRoundData& report, const TrickEnded& trickEnded) {
     if (!game.DiscardedSet().Contains(game.CurrentTrick().LeadCard()))
         game.CollectTrick();
-    if (game.CardsInHands() > 0) {
-        game.StartNextTrick();
+    const bool roundGoesOn = game.CardsInHands() > 0;
+    if (roundGoesOn)
+        game.PassLeadToWinner();
+    if (trickEnded)
+        trickEnded(game);
+    if (roundGoesOn) {
+        game.ClearTrick();
         return;
     }
     game.EndRound();
@@ -111,7 +117,7 @@ bool SerializedGame::CanResume() const {
            _GamePhase != EGamePhase::GameLost;
 }
 
-RestoredGame SerializedGame::Restore() const {
+RestoredGame SerializedGame::Restore(const TrickEnded& trickEnded) const {
     if (!Valid())
         throw Error("The saved game is not valid.");
 
@@ -137,7 +143,7 @@ RestoredGame SerializedGame::Restore() const {
 
     RemoteRoundData report = WithoutGameEnd(_CurRemRoundData);
     if (game.CurrentTrick().IsComplete() && !game.RoundFinished())
-        FinishCompleteTrick(game, report);
+        FinishCompleteTrick(game, report, trickEnded);
     // A round's last trick is never part of the history; it only leaves the table.
     if (game.CurrentTrick().IsComplete()) {
         game.GiveTurnTo(game.CurrentTrick().Winner());

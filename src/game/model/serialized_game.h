@@ -51,6 +51,8 @@ struct SerializedTrick {
 // A round's record is stored as it is.
 using SerializedRound = Round;
 
+using TrickEnded = std::function<void(const GameState&)>;
+
 // A game rebuilt from a snapshot, ready for its next card unless its round is finished.
 struct RestoredGame {
     GameState State;
@@ -74,7 +76,10 @@ struct SerializedGame {
 
     // Rebuilds the game in phase Play. A complete trick is cleared from the table, and credited first if the snapshot
     // caught it before it was collected. Throws when the snapshot is not valid.
-    RestoredGame Restore() const;
+    //
+    // A snapshot is taken with a trick's last card, and the game finishes that trick a moment later; the restore
+    // finishes it at once, and tells `trickEnded` at the point where the game would have told the trick's end.
+    RestoredGame Restore(const TrickEnded& trickEnded = {}) const;
 
     DateTime TimeAtSerialization() const { return DateTime::FromBinary(_TimeAtSerialization); }
 

@@ -19,6 +19,7 @@ struct GoalsData : PersistentDataHelper<GoalsData> {
     bool _OpenedGoalsToday = false;
     bool _ReportedToAdjust = false;
     bool _Initialized = false;
+    std::string _LastCountedTrick; // the game, round and trick that last advanced a goal
 
     // A file of another version keeps only its total, and is dated so that new goals are due.
     void Initialize(int version, DateTime now);
@@ -27,7 +28,7 @@ struct GoalsData : PersistentDataHelper<GoalsData> {
     DateTime LastTaskDay() const { return DateTime::FromBinary(_CurrentTimeStamp).ToUniversalTime().Date(); }
 
     SPADES_RECORD(_Goals, _CurrentTimeStamp, _CollectedBonus, _TotalCompletedMissions, _CurrentVersion,
-                  _OpenedGoalsToday, _ReportedToAdjust, _Initialized)
+                  _OpenedGoalsToday, _ReportedToAdjust, _Initialized, _LastCountedTrick)
 };
 
 } // namespace spades

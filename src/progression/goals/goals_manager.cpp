@@ -4,6 +4,7 @@
 #include "base/saturating.h"
 #include "foundation/flux/dispatcher.h"
 #include "foundation/time/time_keeper.h"
+#include "game/rules/game_state.h"
 #include "progression/goals/goal_templates.h"
 #include "progression/goals/model/goal_events.h"
 #include "progression/levels/level_manager.h"
@@ -65,7 +66,20 @@ bool GoalsManager::IsBonusDue() const {
     return !_CurrentGoals.empty() && AreAllGoalsCollected() && !CollectedBonus();
 }
 
+namespace {
+
+// The trick's cards are among the discarded ones whenever it is counted, by the game or by a restore.
+std::string TrickKey(const GameState& game) {
+    return Format("{0}/{1}/{2}", game.Uuid(), game.Rounds().size(), game.DiscardedCards().size());
+}
+
+} // namespace
+
 void GoalsManager::OnUpdateGoals(const GameState& game, EGoalUpdateTrigger trigger) {
+    // A game restored after a kill finishes its last trick again, and the trick may have counted before the kill.
+    const bool trickEnd = trigger == EGoalUpdateTrigger::OnTrickEnd;
+    if (trickEnd && _Data._LastCountedTrick == TrickKey(game))
+        return;
     bool changed = false;
     for (AGoal& goal : _CurrentGoals) {
         if (goal.IsCompleted())
@@ -83,6 +97,8 @@ void GoalsManager::OnUpdateGoals(const GameState& game, EGoalUpdateTrigger trigg
         AdjustManager::LogEvent(AdjustEventEnum::Completed_Daily_Missions);
     }
     if (changed) {
+        if (trickEnd)
+            _Data._LastCountedTrick = TrickKey(game);
         SaveData();
         Dispatcher::Dispatch(GoalsUpdatedEvent{});
     }

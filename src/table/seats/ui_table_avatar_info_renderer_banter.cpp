@@ -93,13 +93,15 @@ void UITableAvatarInfoRenderer::OpenThrowBar() {
     _ThrowBar.Open();
 }
 
-// The app store names the price and takes it. The bar closes once the throw comes back from there.
+// The app store names the price and takes it. The bar closes once the throw comes back from there, or, when the
+// player cannot pay, as the store is offered.
 void UITableAvatarInfoRenderer::ThrowItem(EThrowable id) {
     double& lastThrow = World::Get<Throwing>().LastThrowableUseTime;
     if (_PlayerID == HumanSeat || !IsPhase(EGamePhase::Play) || Time().Now() - lastThrow < kThrowCooldown)
         return;
     lastThrow = Time().Now();
     Dispatcher::Dispatch(ThrowItemEvent{.Throwable = id, .SourcePlayerID = HumanSeat, .TargetPlayerID = _PlayerID});
+    CloseThrowBar();
 }
 
 bool UITableAvatarInfoRenderer::ClosesThrowBar(IFluxEvent event) {

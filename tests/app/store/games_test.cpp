@@ -1,4 +1,5 @@
 #include "app/store/app_store_fixture.h"
+#include "progression/goals/goals_manager.h"
 #include "progression/levels/level_manager.h"
 
 namespace spades {
@@ -94,6 +95,34 @@ TEST_F(AppStoreGames, AKilledGameGoesOnFromItsLastCardAndPaysForARoundOnce) {
     Dispatcher::Dispatch(CardPlayedEvent{HumanSeat, TheGame().LegalPlays(HumanSeat).front()});
     Step();
     EXPECT_TRUE(GameData::Load(GameData::kFileName).Game()->CanResume());
+}
+
+// The cards the player has played today, as the goal of the first session counts them: one for each trick.
+int CardsGoalCount() {
+    for (const AGoal& goal : GoalsManager::Instance().CurrentGoals())
+        if (goal.Kind() == EGoalKind::GoalPlayAmountOfCards)
+            return goal.CurrentCount();
+    throw Error("The first session has no goal for cards played.");
+}
+
+TEST_F(AppStoreGames, ATrickCutShortByAKillCountsForTheGoalsOnce) {
+    StartGame();
+    // Killed in the second in which the trick is shown complete: its goals had not been counted yet.
+    RunUntil([] { return TheGame().TurnCount() == 2 && TheGame().GamePhase() == EGamePhase::CollectingTrick; });
+    ASSERT_EQ(CardsGoalCount(), 1);
+    KillAndComeBack();
+    RunUntil([] { return Store().CurrentGame(); });
+    EXPECT_EQ(CardsGoalCount(), 2);
+
+    // Killed after they were counted, while the save still holds the trick on the table.
+    RunUntil([] { return TheGame().TurnCount() == 3 && TheGame().CurrentTrick().IsEmpty(); });
+    ASSERT_TRUE(GameData::Load(GameData::kFileName).Game()->_CurrentTrick._IsComplete);
+    KillAndComeBack();
+    RunUntil([] { return Store().CurrentGame(); });
+    EXPECT_EQ(CardsGoalCount(), 3);
+    RunUntil([] { return TheGame().TurnCount() == 4; });
+    RunUntil([] { return TheGame().CurrentTrick().IsEmpty(); });
+    EXPECT_EQ(CardsGoalCount(), 4);
 }
 
 TEST_F(AppStoreGames, ACardPlayedJustBeforeQuittingIsKept) {

@@ -106,6 +106,11 @@ TEST_F(AppStore, OnlyThePlayerPaysForThrowingAndOnlyDuringPlay) {
     EXPECT_EQ(Diamonds(), 0);
     EXPECT_THAT(Screens().Heard(),
                 testing::IsSupersetOf({"throw Tomato", "throw Rose", "UIGenericMessage@261", "back to UIGameScreen"}));
+    // The bots answer only what was thrown.
+    std::vector<std::pair<int, EThrowable>> thrown;
+    for (const ThrowItemRegistry& item : TheGame().ThrownItemsHistory())
+        thrown.emplace_back(item.SourceId, item.Throwable);
+    EXPECT_THAT(thrown, ElementsAre(std::pair(HumanSeat, EThrowable::Tomato), std::pair(LeftSeat, EThrowable::Rose)));
 }
 
 TEST_F(AppStore, AWandIsChargedOnlyWhenItTakesEffect) {

@@ -18,6 +18,9 @@ void StandInTable::OnDispatch(IFluxEvent event) {
         After(0, [this] { Snapshots.push_back(RunningGame().Snapshot()); });
     RoundsRewarded += event.Is<RoundCompleteEvent>();
     Reactions += event.Is<ShowPlayerEmojiEvent, ThrowItemEvent>();
+    // Every throw is free here.
+    if (const auto* item = event.As<ThrowItemEvent>(); item && GameStore::Instance())
+        GameStore::Instance()->OnThrowAccepted(*item);
     if (event.Is<GameWon, GameLost>())
         Results.push_back(event.Is<GameWon>());
 }

@@ -123,6 +123,24 @@ TEST_F(GameScreenTest, ADoubleTapOnTheWandSpendsOne) {
     EXPECT_EQ(TextOf("UIGameScreen/Wand/Count"), std::to_string(wands - 1));
 }
 
+TEST_F(GameScreenTest, TheWandIsRefusedWhileATrickWaitsToBeCollected) {
+    SitDown(*this);
+    // A trick whose last card broke spades stays on the table a moment, here with the player to lead the next one.
+    AutoPlayer(*this, EGameMode::Relaxed).PlayUntil([] {
+        const Game* game = GameStore::RunningGame();
+        return game && game->GamePhase() == EGamePhase::Play && game->CurrentTrick().IsComplete() &&
+               game->CurrentPlayerId() == HumanSeat;
+    });
+    const int wands = Tamsel::MagicWands().Value();
+    int reveals = 0;
+    const EventTap tap([&](IFluxEvent event) { reveals += event.Is<MagicWandUsedEvent>(); });
+    Advance(0.1);
+    TapAt(Find("UIGameScreen/Wand").Position());
+    WaitUntil("the next trick", [] { return CurrentGame().CurrentTrick().IsEmpty(); });
+    EXPECT_EQ(Tamsel::MagicWands().Value(), wands);
+    EXPECT_EQ(reveals, 0);
+}
+
 TEST_F(GameScreenTest, AnOnlineGameHasNoWand) {
     PlayToFirstTurn(EGameMode::Multiplayer);
     EXPECT_FALSE(IsShown("UIGameScreen/Wand"));
