@@ -64,6 +64,8 @@ public:
     void SetLocalPosition(Vec2 local) const;
     // The local position at which this object would stand on the world point.
     Vec2 WorldToLocal(Vec2 world) const;
+    // The world point on which it would stand at that local position.
+    Vec2 LocalToWorld(Vec2 local) const;
     float Rotation() const;
     void SetRotation(float degrees) const;
     Vec2 Scale() const;

@@ -72,6 +72,13 @@ Vec2 Node::WorldToLocal(Vec2 world) const {
     return ToVec(offset.x(), -offset.y());
 }
 
+Vec2 Node::LocalToWorld(Vec2 local) const {
+    if (!*this)
+        return {};
+    QQuickItem* parent = _Object->Parent();
+    return StageToWorld(Objects().ToStage(parent).map(CentreOf(*parent) + QPointF(local.x, -local.y)));
+}
+
 float Node::Rotation() const {
     return *this ? static_cast<float>(-_Object->Item->rotation()) : 0;
 }

@@ -1,5 +1,5 @@
-// The five sets of card faces. In a full hand only the left 29% of a card shows, so the index keeps inside that strip
-// and everything else keeps out of it.
+// The five sets of card faces. Where most of a hand may be played, the locked cards show only the left fifth of
+// themselves, so the index keeps inside that strip and everything else keeps out of it.
 
 #include "card_stock.h"
 #include "court_figures.h"
@@ -12,21 +12,21 @@ namespace {
 
 enum Rank { Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King, Ace, RankCount };
 
-/// Pen strokes in a box 40 wide and 60 high, so that the index needs no font.
+/// Pen strokes in a box 30 wide and 64 high, so that the index needs no font.
 constexpr std::array<std::string_view, RankCount> RankStrokes{
-    "M-18-17C-16-35 18-35 18-14C18 0-10 12-19 30H20",
-    "M-17-21C-10-35 17-33 17-16C17-7 9-2-2-2C12-2 19 4 19 14C19 34-13 35-19 20",
-    "M10 30V-30L-21 14H21",
-    "M16-30H-13L-16-2C-4-12 19-8 19 11C19 33-10 36-19 22",
-    "M13-28C-8-35-19-18-19 8C-19 38 19 37 19 11C19-12-15-13-19 9",
-    "M-19-30H19Q2-4-5 30",
-    "M0-3C-22-5-22-30 0-30S22-5 0-3C-26-1-26 30 0 30S26-1 0-3Z",
-    "M-13 28C8 35 19 18 19-8C19-38-19-37-19-11C-19 12 15 13 19-9",
-    "M-25-24L-17-30V30M11-30C1-30-2-18-2 0S1 30 11 30S24 18 24 0S21-30 11-30Z",
-    "M-2-30H15V12C15 35-15 36-18 16",
-    "M0-30C-15-30-21-17-21 0S-15 29 0 29S21 17 21 0S15-30 0-30ZM3 13L21 35",
-    "M-17-30V30M18-30L-15 6M-3-6L20 30",
-    "M-21 30L0-30L21 30M-14 13H14",
+    "M-13.5-18C-12-37 13.5-37 13.5-15C13.5 0-7.5 13-14 32H15",
+    "M-13-22C-7.5-37 13-35 13-17C13-7.5 7-2-1.5-2C9-2 14 4 14 15C14 36-10 37-14 21",
+    "M7.5 32V-32L-15.5 15H15.5",
+    "M12-32H-10L-12-2C-3-13 14-8.5 14 12C14 35-7.5 38-14 23.5",
+    "M10-30C-6-37-14-19-14 8.5C-14 40.5 14 39.5 14 12C14-13-11-14-14 9.5",
+    "M-14-32H14Q1.5-4.5-4 32",
+    "M0-3C-16.5-5-16.5-32 0-32S16.5-5 0-3C-19.5-1-19.5 32 0 32S19.5-1 0-3Z",
+    "M-10 30C6 37 14 19 14-8.5C14-40.5-14-39.5-14-12C-14 13 11 14 14-9.5",
+    "M-18-25L-13-32V32M6.5-32C-0.5-32-2.5-19-2.5 0S-0.5 32 6.5 32S15.5 19 15.5 0S13.5-32 6.5-32Z",
+    "M-1.5-32H11V13C11 37-11 38-13.5 17",
+    "M0-32C-11-32-15.5-18-15.5 0S-11 31 0 31S15.5 18 15.5 0S11-32 0-32ZM2 14L15.5 37",
+    "M-13-32V32M13.5-32L-11 6.5M-2-6.5L15 32",
+    "M-15.5 32L0-32L15.5 32M-10.5 14H10.5",
 };
 
 /// Where the pips of a rank go: rows of two and rows of one, from -1 at the top to 1 at the bottom.
@@ -103,7 +103,8 @@ constexpr Panel TwoWayPanel{0, 46, 21.5, 0.82, 0.98};
 constexpr Panel UprightPanel{32, 74, 35, 1.15, 1.3};
 constexpr double PanelHalfHeight = 155;
 constexpr double PipRowSpan = 110;
-constexpr double IndexX = -81;
+// The rank and the suit stand on one column, in the middle of the strip that a locked card shows.
+constexpr double IndexX = (CardFace::Index.Left + CardFace::Index.Right) / 2.0 - CardCentre.X;
 
 bool IsDark(const FaceSet& set) {
     return set.Paper < 0x800000;
@@ -150,9 +151,10 @@ private:
     void DrawEmptyPanel() { DrawPanel(Outlined(Wash(_Set.PanelDye), _Set.Trim, 1.8)); }
 
     void DrawIndex() {
-        const double pen = _Rank == Ten ? _Set.PenWidth * 0.86 : _Set.PenWidth;
-        _Svg.Path(RankStrokes[_Rank], {IndexX, -119}, Line(_Ink, pen));
-        _Svg.Path(SuitShapes[_Suit], {IndexX, -46, 0.58}, Fill(_Ink));
+        // The ten's two figures share the width of one, so they are drawn finer.
+        const double pen = _Rank == Ten ? _Set.PenWidth * 0.72 : _Set.PenWidth;
+        _Svg.Path(RankStrokes[_Rank], {IndexX, -116.5}, Line(_Ink, pen));
+        _Svg.Path(SuitShapes[_Suit], {IndexX, -49, 0.44}, Fill(_Ink));
     }
 
     void DrawPips() {

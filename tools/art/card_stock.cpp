@@ -12,12 +12,12 @@ constexpr int ShadowDepth = 7;
 } // namespace
 
 Svg DrawCard(Color top, Color bottom, Color edge, const std::function<void(Svg&)>& print) {
-    Svg svg(250, 350);
-    svg.At({125, 175.5}, [&] {
+    Svg svg(CardFace::Width, CardFace::Height);
+    svg.At({CardCentre.X, CardCentre.Y + 2.5}, [&] {
         for (int spread = ShadowDepth; spread > 0; --spread)
             DrawCardFrame(svg, -spread, Fill(Black, 0.072 - 0.008 * spread));
     });
-    svg.At({125, 173}, [&] {
+    svg.At({CardCentre.X, CardCentre.Y}, [&] {
         DrawCardFrame(svg, 0, Outlined(svg.Linear({{0, top}, {1, bottom}}, {0.4, 1}), edge, 1.6));
         print(svg);
     });

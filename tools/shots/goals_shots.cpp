@@ -44,6 +44,11 @@ const Shot picker("UIGoalsScreen-picker", [](Driver& app) {
     OpenGoals(app, 0);
     app.Find("UIGoalsScreen").Part("DebugButton").Show();
     app.Tap("DebugButton");
+    app.WaitUntil("the picker to open", [&app] { return !ClipPlayer(app.Find("DebugPanel/Root")).IsPlaying("Open"); });
+    // Down to the first of the day's goals, whose button is green.
+    for (const Node& slot : app.Find("DebugPanel").Parts("Slot1"))
+        if (slot.GetString("kind") == "go")
+            return Probe::ScrollTo(slot.Parent());
 });
 
 const Shot info("UIGoalsInfoScreen", [](Driver& app) {

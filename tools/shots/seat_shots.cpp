@@ -23,6 +23,9 @@ const Shot bids("SeatBalloon", [](Driver& app) {
     SitDown(app);
     TakeSuggestedBid(app);
     WaitForPhase(app, EGamePhase::Play);
+    // As play begins, the team panels bring in the bids, and soon after the balloons close.
+    app.WaitUntil("the team panels' figures beside the balloons",
+                  [&app] { return app.Find("OurPanel").GetFloat("reveal") >= 1 && app.IsShown("Seat3/BidAmount"); });
 });
 
 const Shot boss("SeatBossInfo", [](Driver& app) {

@@ -25,6 +25,9 @@ const Shot bidding("TableBidding", [](Driver& app) {
     app.Advance(0.5);
 });
 
+// Your lead before spades are broken: the spades are locked and lie closest together.
+const Shot lead("TableLead", [](Driver& app) { StartAtFirstTurn(app); });
+
 const Shot midTrick("TableMidTrick", [](Driver& app) {
     ReachMidTrick(app);
     app.Advance(0.5);

@@ -2,7 +2,8 @@ import QtQuick
 import Engine
 import Kit
 
-// For developers: every goal template, with a button for each of the day's three places.
+// For developers: every goal template, with a button for each of the day's three places. The button of the place that
+// holds a goal is painted green.
 Item {
     anchors.fill: parent
 
@@ -11,51 +12,75 @@ Item {
         anchors.fill: parent
         visible: false
 
-        Rectangle { anchors.fill: parent; color: Look.night }
-        ScrollView {
-            anchors { fill: parent; margins: Look.gap; bottomMargin: Look.banner + 200 }
-            contentHeight: grid.height
+        Sheet {
+            titleKey: "DAILY_GOALS"
+            closable: false
 
-            Column {
-                id: grid
-                objectName: "Grid"
+            ScrollView {
+                anchors { fill: parent; bottomMargin: actions.height + Look.gap }
+                contentHeight: grid.height
 
-                property Component cell: Well {
-                    width: grid.width
-                    height: 150
-                    color: Look.row
+                Column {
+                    id: grid
+                    objectName: "Grid"
 
-                    Label { objectName: "Description"; x: 20; y: 6; width: 620; height: 96; size: 36; align: "start" }
-                    Label { objectName: "Identifier"; x: 20; y: 102; width: 620; height: 40; size: 24; align: "start"; color: Look.muted }
-                    Slot { number: 1 }
-                    Slot { number: 2 }
-                    Slot { number: 3 }
+                    property Component cell: Well {
+                        width: grid.width
+                        height: 180
+
+                        Label {
+                            objectName: "Description"
+                            x: 24
+                            y: 12
+                            width: parent.width - x - 3 * (Look.touch + 14) - 10
+                            height: 108
+                            size: 36
+                            align: "start"
+                        }
+                        Label {
+                            objectName: "Identifier"
+                            x: 24
+                            y: 132
+                            width: parent.width - 2 * x
+                            height: 40
+                            size: 24
+                            align: "start"
+                            color: Look.muted
+                        }
+                        Slot { number: 1 }
+                        Slot { number: 2 }
+                        Slot { number: 3 }
+                    }
+
+                    width: parent.width - 20
+                    spacing: 14
                 }
-
-                width: parent.width
-                spacing: 12
             }
-        }
-        Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Look.banner + 36 }
-            spacing: Look.gap
+            Row {
+                id: actions
+                y: parent.height - height
+                spacing: Look.gap
 
-            Button { objectName: "Cancel"; width: 408; kind: "plain"; textKey: "CANCEL" }
-            Button { objectName: "Generate"; width: 408; textKey: "APPLY" }
+                Button { objectName: "Cancel"; width: (parent.parent.width - Look.gap) / 2; kind: "plain"; textKey: "CANCEL" }
+                Button { objectName: "Generate"; width: (parent.parent.width - Look.gap) / 2; textKey: "APPLY" }
+            }
         }
     }
 
-    component Slot: Touch {
+    component Slot: ButtonFace {
+        id: slot
+
         property int number
-        property alias color: face.color
+        // White while free, green while it holds this goal.
+        property color color: "white"
 
         objectName: "Slot" + number
-        x: parent.width - (4 - number) * (width + 12)
-        y: 20
+        x: parent.width - (4 - number) * (width + 14)
+        y: 12
         width: Look.touch
-        height: width
+        height: Look.touch + depth
+        kind: Qt.colorEqual(color, "lime") ? "go" : "plain"
 
-        Plate { id: face; anchors.fill: parent; radius: Look.radius }
-        Label { anchors.fill: parent; text: parent.number; color: Look.ink }
+        Label { anchors.fill: parent; text: slot.number; color: slot.colors.text }
     }
 }

@@ -8,6 +8,7 @@ Item {
     property alias cell: list.cell
     property alias cellSize: list.cellSize
     property alias lanes: list.lanes
+    property alias spacing: list.spacing
 
     width: parent.width
 

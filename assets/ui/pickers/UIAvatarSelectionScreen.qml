@@ -2,22 +2,25 @@ import QtQuick
 import Engine
 import Kit
 
-// The middle of the top stays free: the profile lifts its own avatar there, which shows each new choice.
+// The middle of the top stays free: the profile lifts its own avatar there, which shows each new choice. The balance and
+// the wheel stand level with it, on either side.
 Sheet {
     id: screen
 
     // The player's own, on which every avatar is shown.
     property string disc
+    // The profile's avatar takes this much of the top, and its centre is half as far down.
+    readonly property real avatarBand: 292
 
     titleKey: "CHANGE_AVATAR"
 
-    DiamondsBar { objectName: "Diamonds"; y: 76; width: 326 }
+    DiamondsBar { objectName: "Diamonds"; y: (screen.avatarBand - height) / 2; width: 300 }
     Button {
         objectName: "Wheel"
         anchors.right: parent.right
-        y: 66
-        width: 310
-        height: 140
+        y: (screen.avatarBand - height) / 2
+        width: 290
+        height: 128
         kind: "gold"
         icon: "wheel"
         size: 40
@@ -26,14 +29,16 @@ Sheet {
     Item {
         id: shelves
 
-        readonly property real pitch: height / 3
+        readonly property real gap: 20
+        readonly property real pitch: (height + gap) / 3
 
-        anchors { fill: parent; topMargin: 224; bottomMargin: -8 }
+        anchors { fill: parent; topMargin: screen.avatarBand }
 
         component AvatarShelf: Shelf {
-            height: parent.pitch - 2
+            height: shelves.pitch - shelves.gap
             lanes: 2
-            cellSize: 192
+            cellSize: 188
+            spacing: 16
         }
 
         AvatarShelf { listName: "Normal"; titleKey: "CLASSIC"; cell: AvatarCell { disc: screen.disc } }

@@ -7,6 +7,8 @@
 #include "support/app_test.h"
 #include "table/audio/audio_manager.h"
 #include "table/cards/card_controller.h"
+#include "table/cards/card_face.h"
+#include "table/cards/hand_renderer.h"
 
 namespace spades {
 namespace {
@@ -15,6 +17,32 @@ using namespace TableSteps;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+// The corners of a box on a card's face, in the world.
+std::array<Vec2, 4> CornersOf(const Node& card, CardFace::Box box) {
+    const Node face = card.Part("Front");
+    const Vec2 size = face.Size();
+    const auto at = [&](int x, int y) {
+        return face.LocalToWorld({(static_cast<float>(x) / CardFace::Width - 0.5f) * size.x,
+                                  (0.5f - static_cast<float>(y) / CardFace::Height) * size.y});
+    };
+    return {at(box.Left, box.Top), at(box.Right, box.Top), at(box.Right, box.Bottom), at(box.Left, box.Bottom)};
+}
+
+// Two quadrilaterals that are rectangles in the world overlap unless one side of either parts them.
+bool Overlap(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b) {
+    for (const auto* shape : {&a, &b}) {
+        for (size_t i = 0; i < 2; ++i) {
+            const Vec2 side = (*shape)[i + 1] - (*shape)[i];
+            const auto along = [side](Vec2 point) { return point.x * side.x + point.y * side.y; };
+            const auto [aLow, aHigh] = std::ranges::minmax(a | std::views::transform(along));
+            const auto [bLow, bHigh] = std::ranges::minmax(b | std::views::transform(along));
+            if (aHigh <= bLow || bHigh <= aLow)
+                return false;
+        }
+    }
+    return true;
+}
 
 MATCHER_P(IsAt, place, "") {
     *result_listener << "is at " << arg.Position().x << ", " << arg.Position().y;
@@ -56,6 +84,20 @@ protected:
                 continue;
             EXPECT_GT(card.Position().x, ObjectOf(hand[i - 1]).Position().x + 0.15f) << card.Name();
             EXPECT_GE(card.SortingOrder(), ObjectOf(hand[i - 1]).SortingOrder()) << card.Name();
+        }
+        ExpectIndexesInSight(hand);
+    }
+
+    // No card lies over the rank or suit in the corner of one beneath it.
+    void ExpectIndexesInSight(const CardList& hand) const {
+        for (const Card below : hand) {
+            const std::array<Vec2, 4> index = CornersOf(ObjectOf(below), CardFace::Index);
+            for (const Card above : hand) {
+                if (ObjectOf(above).SortingOrder() <= ObjectOf(below).SortingOrder())
+                    continue;
+                EXPECT_FALSE(Overlap(index, CornersOf(ObjectOf(above), CardFace::Paper)))
+                    << above.ToString() << " covers the index of " << below.ToString();
+            }
         }
     }
 
@@ -103,6 +145,33 @@ TEST_F(TableTest, ShowsEveryTurnOfARoundAndDealsTheSameCardsAgain) {
     WaitForTurn(*this);
     ExpectTurnShown();
     EXPECT_THAT(Table().PartsWithProperty("turn"), SizeIs(DeckSize));
+}
+
+TEST_F(TableTest, EveryCardOfAFullHandShowsItsWholeIndexOnEveryShapeOfScreen) {
+    // The first lead of a game is yours, and the spades are locked until they are broken.
+    StartAtFirstTurn(*this);
+    const CardList hand = HandOf(HumanSeat);
+    ASSERT_THAT(hand, SizeIs(HandSize));
+    ASSERT_LT(CurrentGame().LegalPlays(HumanSeat).size(), HandSize);
+    HandRenderer& renderer = *Table().Parts("Hand").front().GetComponent<HandRenderer>();
+    for (const auto& [width, height] : {std::pair{360, 640}, {540, 960}, {360, 720}, {768, 1024}}) {
+        Display::Resize(width, height);
+        Advance(0.35);
+        SCOPED_TRACE(fmt::format("{} by {}", width, height));
+        ExpectTurnShown();
+        // However many of them may be played, from none to all.
+        for (int playable = 0; playable <= HandSize; ++playable) {
+            MoveList moves;
+            for (int i = 0; i < playable; ++i)
+                moves.push_back({hand[i]});
+            renderer.UpdateCards(moves);
+            renderer.PositionCards(true);
+            Advance(0.35);
+            SCOPED_TRACE(fmt::format("{} playable", playable));
+            ExpectIndexesInSight(hand);
+        }
+        renderer.UpdateCards(CurrentGame().PossibleMoves());
+    }
 }
 
 TEST_F(TableTest, IgnoresATapOnAnIllegalCardAndTheSecondOfADoubleTap) {
