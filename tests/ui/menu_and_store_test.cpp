@@ -172,5 +172,27 @@ TEST_F(MenuAndStore, TapsMadeAsTheBidClosesOpenEachScreenOnceAndTheGameWaitsForT
     WaitUntil("the bots to answer", [] { return CurrentGame().CurrentTrick().CardsPlayed() > 1; });
 }
 
+TEST_F(MenuAndStore, AScreenOpenedDuringTheWandKeepsTheGamePausedUntilItCloses) {
+    PlayWith(0);
+    Tamsel::MagicWands().Set(2);
+    Tamsel::UsedMagicWand().Set(true);
+    // The menu, and a popup that found the game paused by the wand.
+    for (const auto& [button, screen] : {std::pair{"Menu", ScreenIDs::Menu}, std::pair{"Themes", ScreenIDs::Themes}}) {
+        TableSteps::WaitForTurn(*this);
+        Tap("UIGameScreen/Wand");
+        TableSteps::WaitForPhase(*this, EGamePhase::MagicWand);
+        Tap(Format("UIGameScreen/{0}", button));
+        WaitForScreen(screen);
+        Advance(4);
+        EXPECT_EQ(CurrentGame().GamePhase(), EGamePhase::Play) << button;
+        EXPECT_TRUE(IsPaused()) << button << " is open";
+        Tap(Format("{0}/Close", screen.Name));
+        Advance(1);
+        EXPECT_EQ(ScreenStack(), "UIGameScreen") << button;
+        EXPECT_FALSE(IsPaused()) << button << " has closed";
+        TableSteps::PlayAnyCard(*this);
+    }
+}
+
 } // namespace
 } // namespace spades

@@ -43,6 +43,10 @@ Routine GameScreens::ShowWandInfo() {
     co_await WaitUntilClosed(ScreenIDs::MagicWandInfoScreen);
 }
 
+void GameScreens::ResumeGame() {
+    ResumeGameUnlessHeld();
+}
+
 bool IsScreenClosed(ScreenID id) {
     const UIManager* screens = UIManager::Existing();
     return !screens || (screens->IsIdle() && !screens->GetScreen(id));

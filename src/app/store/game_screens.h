@@ -13,6 +13,7 @@ public:
     void ShowDisconnectNotice() override;
     Routine ShowNilNotice(int seat) override;
     Routine ShowWandInfo() override;
+    void ResumeGame() override;
 
 private:
     RoutineSlot _Bidding;

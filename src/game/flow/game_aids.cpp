@@ -39,7 +39,8 @@ Routine Game::UseMagicWand(float delay) {
     Dispatcher::Dispatch(MagicWandUsedEvent{});
     co_await Wait(kWandReveal);
     SetGamePhase(EGamePhase::Play);
-    Dispatcher::Dispatch(PauseGameEvent{false});
+    // The player may have opened the menu, or another screen that stops the game, while the cards were shown.
+    _Store.Screens().ResumeGame();
 }
 
 } // namespace spades

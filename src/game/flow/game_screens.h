@@ -19,6 +19,9 @@ public:
     // These two end when the player has closed what they opened.
     virtual Routine ShowNilNotice(int seat) = 0;
     virtual Routine ShowWandInfo() = 0;
+
+    // Ends a pause of the game's own, such as the wand's, unless a screen opened meanwhile keeps the game paused.
+    virtual void ResumeGame() = 0;
 };
 
 } // namespace spades

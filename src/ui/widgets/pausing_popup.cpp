@@ -5,7 +5,10 @@
 namespace spades {
 
 void APausingPopup::OnPush(const std::any& data) {
-    _WasPaused = GameStore::InstanceExists() && GameStore::Instance()->GamePaused();
+    // The wand's pause is not one to keep: when it ends it leaves the game to the screens that are open by then.
+    const Game* game = GameStore::RunningGame();
+    _WasPaused = GameStore::InstanceExists() && GameStore::Instance()->GamePaused() &&
+                 !(game && game->GamePhase() == EGamePhase::MagicWand);
     PauseGame();
     AUIPopup::OnPush(data);
 }

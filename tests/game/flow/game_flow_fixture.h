@@ -21,6 +21,7 @@ public:
     void ShowDisconnectNotice() override { Shown.push_back("disconnect"); }
     Routine ShowNilNotice(int seat) override { return ShowDialog("nil " + std::to_string(seat)); }
     Routine ShowWandInfo() override { return ShowDialog("wand"); }
+    void ResumeGame() override { Dispatcher::Dispatch(PauseGameEvent{false}); }
 
     bool PlaysByItself = true;
     bool DialogOpen = false;
