@@ -72,6 +72,15 @@ TEST_F(ThrowablesTest, EachItemCostsItsPriceFliesBurstsAndReturnsToItsPool) {
     }
 }
 
+TEST_F(ThrowablesTest, AThrowThePlayerCannotPayForClosesTheBarAndNothingFlies) {
+    Tamsel::Diamonds().Set(0);
+    Tap("Seat2/AvatarButton");
+    Tap("Seat2/Tomato");
+    EXPECT_FALSE(IsShown("Seat2/ThrowBar"));
+    EXPECT_THAT(_Sounds, testing::Not(testing::Contains(Sfx::TomatoThrown)));
+    EXPECT_THAT(CurrentGame().ThrownItemsHistory(), testing::IsEmpty());
+}
+
 TEST_F(ThrowablesTest, ThePlayerThrowsOnceInThreeSecondsAndOneItemFliesAtATime) {
     Tap("Seat2/AvatarButton");
     Tap("Seat2/Egg");
