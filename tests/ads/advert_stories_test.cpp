@@ -5,6 +5,7 @@
 #include "engine/bundle.h"
 #include "foundation/localization/localization.h"
 #include "platform/device.h"
+#include "platform/files.h"
 #include "support/app_test.h"
 #include "support/telemetry.h"
 #include "table/audio/audio_manager.h"
@@ -216,6 +217,49 @@ TEST_F(AdvertStories, AnInterstitialHoldsTheGameOnlyWhileItShows) {
         EXPECT_EQ(music.Volume(), 1);
     }
     EXPECT_EQ(Tamsel::WatchInterCount().Value(), 2);
+}
+
+TEST_F(AdvertStories, AnAdvertCountsThoughTheGameIsKilledWhileItShows) {
+    const struct {
+        const char* Kind;
+        std::function<void()> Show;
+        BaseAppRecord<int>& (*Count)();
+    } adverts[] = {
+        {"interstitial",
+         [this] {
+             Tamsel::AdsInterstitials().Edit() = {.intervals = {{0, 100, 1}}};
+             WaitUntil("an interstitial", [] { return Ads().HasInterstitial(); });
+             Ads().StartRoutine([]() -> Routine { co_await AdBreaks::ShowInterstitialIfDue(); }());
+         },
+         Tamsel::WatchInterCount},
+        {"rewarded",
+         [this] {
+             AddButton();
+             TapWhenAnAdvertIsReady();
+         },
+         Tamsel::WatchRewardCount},
+        {"banner",
+         [this] {
+             Ads().StartRoutine(AdBreaks::KeepBannerUp());
+             WaitUntil(
+                 "the banner", [this] { return IsShown("BannerPlaceholder"); }, 60);
+         },
+         Tamsel::WatchBannerCount},
+    };
+    for (const auto& advert : adverts) {
+        SCOPED_TRACE(advert.Kind);
+        Start();
+        advert.Show();
+        Advance(0.1);
+        {
+            const Files::Faults dead([](Files::WriteStep, const std::string&) { return true; });
+            Quit();
+        }
+        TakeComplaints();
+        Start();
+        EXPECT_EQ(advert.Count().Value(), 1);
+        Quit();
+    }
 }
 
 TEST_F(AdvertStories, AReturningPlayerSeesAnAdvertAtLaunchAndAfterALongBreak) {

@@ -79,6 +79,7 @@ void Increment(BaseAppRecord<int>& counter);
 // the frame in which it is made.
 void IncrementAndSave(BaseAppRecord<int>& counter);
 void SetAndSave(BaseAppRecord<bool>& mark, bool value = true);
+// The adverts seen, each saved in the frame in which it is counted.
 void IncrementWatchedBanners();
 void IncrementWatchedInts();
 void IncrementWatchedRewards();

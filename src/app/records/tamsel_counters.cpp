@@ -11,8 +11,10 @@ void AddToBalance(BaseAppRecord<int>& balance, int amount) {
     Tamsel::SaveThisFrame();
 }
 
+// Saved in the frame, as the player may end the game while the advert still covers it; a count that was lost would
+// report its milestone a second time.
 void CountWatchedAd(BaseAppRecord<int>& counter, std::string_view milestone) {
-    Tamsel::Increment(counter);
+    Tamsel::IncrementAndSave(counter);
     AdjustManager::LogMilestone(milestone, counter.Value());
     AdjustManager::LogEvent(AdjustEventEnum::WatchedAd);
 }
@@ -63,7 +65,7 @@ void Tamsel::SetRateStars(int stars) {
 }
 
 void Tamsel::IncrementWatchedBanners() {
-    Increment(WatchBannerCount());
+    IncrementAndSave(WatchBannerCount());
 }
 
 void Tamsel::IncrementWatchedInts() {

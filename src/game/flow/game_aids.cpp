@@ -34,7 +34,7 @@ Routine Game::UseMagicWand(float delay) {
         co_await Wait(delay);
     if (!Tamsel::UsedMagicWand().Value()) {
         co_await _Store.Screens().ShowWandInfo();
-        Tamsel::UsedMagicWand().Set(true);
+        Tamsel::SetAndSave(Tamsel::UsedMagicWand());
     }
     Dispatcher::Dispatch(MagicWandUsedEvent{});
     co_await Wait(kWandReveal);

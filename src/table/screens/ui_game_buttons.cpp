@@ -58,7 +58,7 @@ void OpenThemesScreen() {
 void OpenGoals() {
     QueuePush(ScreenIDs::Goals, Layers::TablePopup);
     LogEvent(AnalyticsEvent::GoalsMenuClicked);
-    Tamsel::Increment(Tamsel::WatchMissionCount());
+    Tamsel::IncrementAndSave(Tamsel::WatchMissionCount());
 }
 
 void OpenTiers() {

@@ -1,4 +1,5 @@
 #include "app/records/tamsel.h"
+#include "driver/table_steps.h"
 #include "platform/files.h"
 #include "support/app_test.h"
 #include "ui/model/layers.h"
@@ -45,6 +46,21 @@ const Meeting kMeetings[] = {
          app.WaitForScreen(ScreenIDs::Nil);
      },
      [] { return Tamsel::WatchedNil().Value(); }},
+    {"WandExplanation",
+     [](Driver& app) {
+         TableSteps::TakeSuggestedBid(app);
+         TableSteps::WaitForTurn(app);
+         app.Tap("UIGameScreen/Wand");
+         app.WaitForScreen(ScreenIDs::MagicWandInfoScreen);
+         app.Tap("UIMagicWandInfoScreen/Accept");
+     },
+     [] { return Tamsel::UsedMagicWand().Value(); }},
+    {"GoalsButton",
+     [](Driver& app) {
+         app.Tap("UIGameScreen/Goals");
+         app.WaitForScreen(ScreenIDs::Goals);
+     },
+     [] { return Tamsel::WatchMissionCount().Value() == 1; }},
     {"LeaguesWeekEnd", [](Driver& app) { app.Open(ScreenIDs::Leagues, Layers::Leagues); },
      [] { return Tamsel::LeagueNotifiedWeekEnd().Value(); }},
     {"WeeklyPromo",
