@@ -32,7 +32,8 @@ Device::Device(spades::Options options)
       _DataFolder(_Options.DataFolder()),
       _Settings(LoadSettings(_DataFolder)),
       _Lock(_DataFolder),
-      _Culture(spades::Culture(CultureNameFor(_Options)).WithLikelyCountry()),
+      _LanguageTag(CultureNameFor(_Options)),
+      _Culture(_LanguageTag.WithLikelyCountry()),
       _System(ReadSystemInfo()) {
     if (!_Options.BackendUrl.empty())
         _Settings.Backend.Url = _Options.BackendUrl;

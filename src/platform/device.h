@@ -32,7 +32,10 @@ public:
     bool HasRemoteBackend() const { return !_Settings.Backend.Url.empty(); }
     std::string BackendUrl() const;
 
+    // With the country where the language is most spoken, when the device names none.
     const spades::Culture& Culture() const { return _Culture; }
+    // The language as the device reports it, with its region only where it names one: "pt-BR", or just "pt".
+    const std::string& LanguageTag() const { return _LanguageTag.Name(); }
     // "pt" and "BR".
     std::string LanguageCode() const { return _Culture.LanguageCode(); }
     std::string CountryCode() const;
@@ -65,6 +68,7 @@ private:
     // Read before the lock creates the folder, so that a bad setting changes nothing.
     spades::Settings _Settings;
     FolderLock _Lock;
+    spades::Culture _LanguageTag;
     spades::Culture _Culture;
     SystemInfo _System;
     std::string _DeviceId;

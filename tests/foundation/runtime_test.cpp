@@ -70,7 +70,7 @@ using DeviceHelpersTest = WorldTest;
 
 TEST_F(DeviceHelpersTest, CodesAreLowerCaseUpToDateAndKeepTheRegion) {
     for (const auto& [device, codes] :
-         {std::pair{"IW-IL", "he-il il"}, {"in-IN", "id-in in"}, {"pt-PT", "pt-pt pt"}, {"pt", "pt-br br"}}) {
+         {std::pair{"IW-IL", "he-il il"}, {"in-IN", "id-in in"}, {"pt-PT", "pt-pt pt"}, {"pt", "pt br"}}) {
         _Options.Language = device;
         Restart();
         EXPECT_EQ(NativeTools::GetLanguageCode() + " " + NativeTools::GetCountryCode(), codes);

@@ -8,7 +8,7 @@ namespace spades {
 
 std::string NativeTools::GetLanguageCode() {
     // The region stays: some languages have texts of their own for one region, as "pt-br" beside "pt".
-    std::string code = ToLowerAscii(World::Get<Device>().Culture().Name());
+    std::string code = ToLowerAscii(World::Get<Device>().LanguageTag());
     const std::string_view language = std::string_view(code).substr(0, code.find('-'));
     if (language == "iw")
         code.replace(0, language.size(), "he");
