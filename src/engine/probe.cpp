@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "engine/qt/host.h"
 #include "engine/qt/scene_graph.h"
+#include "engine/qt/sprite_item.h"
 #include "engine/qt/touch_item.h"
 
 namespace spades::Probe {
@@ -102,6 +103,10 @@ void SendMouse(QEvent::Type type, Vec2 world, Qt::MouseButton changed, Qt::Mouse
 
 bool IsLabel(const QQuickItem* item) {
     return item->metaObject()->indexOfProperty("textKey") >= 0 && item->inherits("QQuickText");
+}
+
+Color ColorOf(const QColor& color) {
+    return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
 }
 
 QImage Picture() {
@@ -224,8 +229,17 @@ void SavePicture(const std::string& path) {
 }
 
 Color ColorAt(Vec2 world) {
-    const QColor color = Picture().pixelColor(ScenePoint(world).toPoint());
-    return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
+    return ColorOf(Picture().pixelColor(ScenePoint(world).toPoint()));
+}
+
+std::vector<Color> PictureOf(std::string_view sprite, int width, int height) {
+    const QImage picture = SpriteItem::Render(ToQt(sprite), QSize(width, height));
+    std::vector<Color> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(ColorOf(picture.pixelColor(x, y)));
+    }
+    return pixels;
 }
 
 } // namespace spades::Probe

@@ -35,5 +35,7 @@ std::vector<std::string> LayoutFaults();
 // Draws the window. The file's extension chooses the format.
 void SavePicture(const std::string& path);
 Color ColorAt(Vec2 world);
+// A sprite drawn alone at that size in pixels, row by row from its top left corner.
+std::vector<Color> PictureOf(std::string_view sprite, int width, int height);
 
 } // namespace spades::Probe

@@ -32,7 +32,7 @@ Item {
                             objectName: "Description"
                             x: 24
                             y: 12
-                            width: parent.width - x - 3 * (Look.touch + 14) - 10
+                            width: parent.width - x - 3 * (Look.touch + 14) - Look.gap
                             height: 108
                             size: 36
                             align: "start"

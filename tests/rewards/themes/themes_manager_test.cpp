@@ -1,7 +1,9 @@
+#include "engine/probe.h"
 #include "foundation/assets/asset_bundle_manager.h"
 #include "rewards/themes/themes_manager.h"
 #include "support/telemetry.h"
 #include "support/world_test.h"
+#include "table/cards/card_face.h"
 
 namespace spades {
 namespace {
@@ -37,6 +39,32 @@ TEST_F(Themes, ANewPlayerHasTheFreeThemesAndEveryThemeHasItsPictures) {
     const FrontCardTheme faces = Manager().GetFrontCardThemeAsset().value();
     EXPECT_EQ(faces.GetCardSprite(ECardSuit::Hearts, ECardRank::Ten), "themes/faces/FrontCardTheme03/33");
     EXPECT_EQ(faces.GetCardSprite(52), "");
+}
+
+// A locked card of a full hand shows its face only up to the right edge of its corner index, so nothing of the index
+// may reach past it: a rank cut there reads as another, a Q as a G.
+TEST_F(Themes, EveryFaceKeepsItsCornerIndexClearOfTheCardThatCoversItInAFullHand) {
+    using CardFace::Index, CardFace::Width, CardFace::Height;
+    // The strip just right of the index, in the index's rows, is bare paper like the paper a little further in.
+    constexpr int Strip = 8, BarePaper = Strip + 6;
+    for (const Theme& theme : _Catalogue.Themes) {
+        const std::optional<FrontCardTheme> faces = FrontCardTheme::Load(theme.ID);
+        if (!faces)
+            continue;
+        for (int card = 0; card < DeckSize; ++card) {
+            const std::vector<Color> face = Probe::PictureOf(faces->GetCardSprite(card), Width, Height);
+            float worst = 0;
+            for (int y = Index.Top; y < Index.Bottom; ++y) {
+                const Color paper = face[y * Width + Index.Right + BarePaper];
+                for (int x = Index.Right; x < Index.Right + Strip; ++x) {
+                    const Color ink = face[y * Width + x];
+                    worst = std::max(
+                        {worst, std::abs(ink.r - paper.r), std::abs(ink.g - paper.g), std::abs(ink.b - paper.b)});
+                }
+            }
+            EXPECT_LT(worst, 0.05f) << theme.ID << " draws past the index of " << Card(card).ToString();
+        }
+    }
 }
 
 TEST_F(Themes, AChoiceNeedsAnUnlockAndLastsUntilTheThemeIsWithdrawn) {
