@@ -5,7 +5,6 @@
 #include "engine/bundle.h"
 #include "foundation/localization/localization.h"
 #include "platform/device.h"
-#include "platform/files.h"
 #include "support/app_test.h"
 #include "support/telemetry.h"
 #include "table/audio/audio_manager.h"
@@ -251,10 +250,7 @@ TEST_F(AdvertStories, AnAdvertCountsThoughTheGameIsKilledWhileItShows) {
         Start();
         advert.Show();
         Advance(0.1);
-        {
-            const Files::Faults dead([](Files::WriteStep, const std::string&) { return true; });
-            Quit();
-        }
+        QuitAsIfKilled();
         TakeComplaints();
         Start();
         EXPECT_EQ(advert.Count().Value(), 1);

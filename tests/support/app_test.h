@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "platform/files.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +16,12 @@ protected:
     void TearDown() override {
         Quit();
         EXPECT_THAT(TakeComplaints(), testing::IsEmpty());
+    }
+
+    // Quits as if the process had been killed: nothing more reaches the disk, and each write that fails complains.
+    void QuitAsIfKilled() {
+        const Files::Faults dead([](Files::WriteStep, const std::string&) { return true; });
+        Quit();
     }
 };
 

@@ -1,6 +1,5 @@
 #include "app/records/tamsel.h"
 #include "driver/table_steps.h"
-#include "platform/files.h"
 #include "support/app_test.h"
 #include "ui/model/layers.h"
 
@@ -83,10 +82,7 @@ TEST_P(OnceOnlyStory, IsKeptThroughAKillRightAfter) {
     WaitForScreen(ScreenIDs::Bid);
     GetParam().Meet(*this);
     Advance(1);
-    {
-        const Files::Faults dead([](Files::WriteStep, const std::string&) { return true; });
-        Quit();
-    }
+    QuitAsIfKilled();
     EXPECT_THAT(TakeComplaints(), testing::Each(testing::HasSubstr("Cannot write")));
     Start();
     EXPECT_TRUE(GetParam().Kept());
