@@ -21,9 +21,13 @@ protected:
     }
 };
 
-TEST_F(TimeKeeperTest, TakesTheDateAloneFromTheServer) {
-    for (const char* body : {R"({"utc_time":"2026-02-28T23:59:59Z"})", R"({"utc_time":"2026-02-28"})"})
-        EXPECT_EQ(AskServerThatAnswers(200, body).ToString(), "2026-02-28T00:00:00");
+TEST_F(TimeKeeperTest, KeepsTheServersTimeOfDay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"utc_time":"2026-02-28T23:59:59Z"})", "2026-02-28T23:59:59Z"},
+        {R"({"utc_time":"2026-02-28T23:59:59.5+01:00"})", "2026-02-28T22:59:59Z"},
+        {R"({"utc_time":"2026-02-28"})", "2026-02-28T00:00:00Z"}};
+    for (const auto& [body, time] : cases)
+        EXPECT_EQ(AskServerThatAnswers(200, body).ToString(), time) << body;
 }
 
 TEST_F(TimeKeeperTest, AFailedOrMalformedAnswerIsAnError) {

@@ -9,15 +9,12 @@
 namespace spades {
 namespace {
 
-DateTime DateOf(std::string_view timestamp) {
-    const std::vector<std::string> pieces = Split(timestamp.substr(0, timestamp.find('T')), '-');
-    const auto number = [&](size_t index) {
-        const std::optional<int> value = index < pieces.size() ? ParseInt(pieces[index]) : std::nullopt;
-        if (!value)
-            throw Error("The server's time holds no date");
-        return *value;
-    };
-    return {number(0), number(1), number(2), 0, 0, 0, DateTimeKind::Unspecified};
+// The whole timestamp: a date alone stands for its midnight.
+DateTime TimeOf(std::string_view timestamp) {
+    const std::optional<DateTime> time = DateTime::ParseIso(timestamp);
+    if (!time)
+        throw Error("The server's time holds no date");
+    return *time;
 }
 
 } // namespace
@@ -41,7 +38,7 @@ Task<DateTime> TimeKeeper::GetUTCTimeFromServer() {
     const HttpResponse response = co_await BackendHttp().Send(request);
     if (response.Failed())
         throw Error(response.Error);
-    co_return DateOf(FromJson<ServerTimeResponse>(response.Body).utc_time);
+    co_return TimeOf(FromJson<ServerTimeResponse>(response.Body).utc_time);
 }
 
 void DateFields::SetToNow() {

@@ -19,8 +19,8 @@ int SeedFromNow();
 
 std::string ServerUTCTimeURL();
 
-// Today's UTC date according to the back-end, at midnight. It is asked directly, without tokens or retries; a failed
-// request or a malformed answer is thrown.
+// The UTC time according to the back-end, to the second and beyond as it tells it; an answer of a date alone stands
+// for its midnight. It is asked directly, without tokens or retries; a failed request or a malformed answer is thrown.
 Task<DateTime> GetUTCTimeFromServer();
 
 } // namespace TimeKeeper

@@ -35,8 +35,10 @@ void WeeklyBossManager::Initialize() {
     _Clock.RefreshServerTimeIfNeeded();
 }
 
-int WeeklyBossManager::CurrentWeek() const {
-    return GetIsoWeekOfYear(_Clock.GetCurrentUtc());
+// By the device's clock, as the start checks it: the server has not answered by then, and a week stored by another
+// clock would reset the challenge at every start on which the two disagree. The server's time rules the days.
+int WeeklyBossManager::CurrentWeek() {
+    return GetIsoWeekOfYear(TimeKeeper::UtcNow());
 }
 
 void WeeklyBossManager::SeedForWeek() {

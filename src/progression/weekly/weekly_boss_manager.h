@@ -30,7 +30,7 @@ private:
     void Initialize() override;
 
     static bool IsOpenToPlayer();
-    int CurrentWeek() const;
+    static int CurrentWeek();
     void SeedForWeek();
     void MaybeResetDailyWindow();
     void OnBossSpawned();

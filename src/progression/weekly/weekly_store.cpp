@@ -117,11 +117,11 @@ void WeeklyStore::OnBadgeClaimed() {
     EmitChanges(OnBadgeClaimedEvent{});
 }
 
+// Runs for the whole run, and counts down to each next week in turn.
 Routine WeeklyStore::UpdateTime() {
-    const DateTime nextWeek = NextWeekDate();
-    TimeSpan left;
-    do {
-        left = nextWeek - TimeKeeper::UtcNow();
+    DateTime nextWeek = NextWeekDate();
+    for (;;) {
+        const TimeSpan left = nextWeek - TimeKeeper::UtcNow();
         const CountdownText countdown = FormatCountdown(left);
         _TimeLeft = countdown.Text;
         try {
@@ -130,8 +130,11 @@ Routine WeeklyStore::UpdateTime() {
             AnalyticsManager::LogException(error);
         }
         co_await WaitRealTime(countdown.RefreshSeconds);
-    } while (left > TimeSpan{});
-    OnWeekOver();
+        if (left <= TimeSpan{}) {
+            nextWeek = NextWeekDate();
+            OnWeekOver();
+        }
+    }
 }
 
 void WeeklyStore::OnWeekOver() {

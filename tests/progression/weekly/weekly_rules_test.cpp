@@ -57,13 +57,28 @@ TEST(WeekCalendar, BadgeWeeksFollowTheCulture) {
     EXPECT_EQ(NextWeekDate(saturday, MondayFirstFourDayWeek), DateTime(2024, 3, 4));
 }
 
-TEST(WeekCalendar, TheCountdownShowsItsTwoLargestUnits) {
-    const std::tuple<double, const char*, double> cases[] = {
-        {53 * 3600 + 59, "2d 5h ", 600}, {70 * 60, "1h 10m ", 60}, {61, "1m 1s ", 1}, {59, "59s", 1}, {-12, "0s", 1}};
+TEST(WeekCalendar, TheCountdownShowsItsTwoLargestUnitsUntilTheLastOfThemTurns) {
+    // The text stands as long as it may, and never past the moment its last unit turns.
+    const std::tuple<double, const char*, double> cases[] = {{53 * 3600 + 1800, "2d 5h ", 600},
+                                                             {53 * 3600 + 59, "2d 5h ", 59},
+                                                             {48 * 3600, "2d 0h ", 0},
+                                                             {70 * 60 + 30, "1h 10m ", 30},
+                                                             {61.25, "1m 1s ", 0.25},
+                                                             {59, "59s", 0},
+                                                             {-12, "0s", 1}};
     for (const auto& [seconds, text, refresh] : cases) {
-        EXPECT_EQ(FormatCountdown(TimeSpan::FromSeconds(seconds)).Text, text);
-        EXPECT_EQ(FormatCountdown(TimeSpan::FromSeconds(seconds)).RefreshSeconds, refresh);
+        const CountdownText countdown = FormatCountdown(TimeSpan::FromSeconds(seconds));
+        EXPECT_EQ(countdown.Text, text);
+        EXPECT_GE(countdown.RefreshSeconds, refresh) << text;
+        EXPECT_LT(countdown.RefreshSeconds, refresh + 0.01) << text;
     }
+}
+
+TEST(WeekCalendar, AClockCountdownShowsTheDaysAsTheOtherCountdownsDo) {
+    const std::pair<double, const char*> cases[] = {
+        {5 * 3600 + 7 * 60 + 9, "05:07:09"}, {24 * 3600 - 1, "23:59:59"}, {27 * 3600 + 5, "1d 3h "}, {-3, "00:00:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(FormatClockCountdown(TimeSpan::FromSeconds(seconds)), text);
 }
 
 class ServerClockTest : public WorldTest {

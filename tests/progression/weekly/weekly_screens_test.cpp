@@ -51,6 +51,22 @@ TEST_F(WeeklyScreensTest, WithNoGameHeldTheIntroStartsACompetitiveGameAgainstThe
     EXPECT_FALSE(IsShown("PlayWeekly/Root"));
 }
 
+TEST_F(WeeklyScreensTest, TheIntroCountsDownToEachWeekAndTurnsWithTheHour) {
+    Open(ScreenIDs::WeeklyIntroScreen, Layers::AboveMenu);
+    // From Wednesday noon to Saturday, half a minute before the week's end.
+    Suspend(TimeSpan::FromHours(83) + TimeSpan::FromMinutes(59) + TimeSpan::FromSeconds(30));
+    Advance(1);
+    EXPECT_THAT(TextOf("UIWeeklyIntroScreen/TimeLeft"), testing::EndsWith("s"));
+    Advance(40);
+    EXPECT_EQ(TextOf("UIWeeklyIntroScreen/TimeLeft"), "6d 23h ");
+    // Sunday, a minute and a half before one o'clock, then just past it.
+    Suspend(TimeSpan::FromSeconds(3500));
+    Advance(1);
+    EXPECT_EQ(TextOf("UIWeeklyIntroScreen/TimeLeft"), "6d 23h ");
+    Advance(120);
+    EXPECT_EQ(TextOf("UIWeeklyIntroScreen/TimeLeft"), "6d 22h ");
+}
+
 TEST_F(WeeklyScreensTest, ThePromotionHoldsUpTheFirstGameAtItsLevel) {
     Dispatcher::Dispatch(StartNewGameEvent{EGameMode::Relaxed});
     WaitForScreen(ScreenIDs::WeeklyPromoScreen);

@@ -124,6 +124,55 @@ TEST_F(WeeklyStoreTest, TheWeekTurnsWhileTheGameIsOpen) {
     EXPECT_EQ(Data().CurrentProgress, 0);
 }
 
+TEST_F(WeeklyStoreTest, AWeekThatSpansNewYearKeepsItsBadgeAndItsBossInEveryCulture) {
+    // Weeks from Sunday and from Monday; 2026 ends on a Thursday, 2025 on a Wednesday.
+    const std::tuple<const char*, DateTime, int> cases[] = {{"en", DateTime(2026, 12, 31, 12), 202653},
+                                                            {"de", DateTime(2026, 12, 31, 12), 202653},
+                                                            {"en", DateTime(2025, 12, 30, 12), 202553},
+                                                            {"de", DateTime(2025, 12, 30, 12), 202553}};
+    for (const auto& [language, lastDays, week] : cases) {
+        SCOPED_TRACE(Format("{0} {1}", language, lastDays.ToString()));
+        Tamsel::WeeklyData().Set({});
+        Tamsel::Badges().Set({});
+        Tamsel::Save();
+        _Options.Language = language;
+        Time().SetUtcNow(lastDays);
+        ReopenAfter(0);
+        Boss().StartChallenge();
+        Boss().GuaranteeNextBoss();
+        EXPECT_EQ(Play("W"), "B");
+        Boss().GuaranteeNextBoss();
+        EXPECT_EQ(Play("W"), "B");
+        EXPECT_EQ(Data().CurrentBadgeID, week);
+
+        ReopenAfter(2);
+        EXPECT_EQ(Data().CurrentBadgeID, week);
+        EXPECT_EQ(Data().CurrentProgress, 2);
+        EXPECT_TRUE(Tamsel::WeeklyBossState()->IsActive);
+        EXPECT_EQ(Tamsel::WeeklyBossState()->BossWinsThisWeek, 2);
+        Boss().GuaranteeNextBoss();
+        EXPECT_EQ(Play("W"), "B");
+        EXPECT_THAT(Badges(), Contains(testing::Field(&BadgeInfo::ID, week)));
+    }
+}
+
+TEST_F(WeeklyStoreTest, TheCountdownGoesOnIntoTheNextWeek) {
+    RunIntoNextWeek();
+    EXPECT_EQ(WeeklyStore::Instance()->TimeLeftStr(), "6d 23h ");
+    RunIntoNextWeek();
+    EXPECT_EQ(_WeeksOver, 2);
+    EXPECT_EQ(WeeklyStore::Instance()->TimeLeftStr(), "6d 23h ");
+}
+
+TEST_F(WeeklyStoreTest, TheCountdownTurnsWithItsLastUnit) {
+    // Five minutes after the turn of an hour, the countdown last refreshed at the start, 600 s before.
+    Time().Skip(TimeSpan::FromMinutes(54));
+    Advance(1);
+    EXPECT_EQ(WeeklyStore::Instance()->TimeLeftStr(), "3d 11h ");
+    Advance(6 * 60);
+    EXPECT_EQ(WeeklyStore::Instance()->TimeLeftStr(), "3d 10h ");
+}
+
 TEST_F(WeeklyStoreTest, APendingBadgeHoldsTheWeekUntilItIsClaimed) {
     Play("WWWWWWW");
     RunIntoNextWeek();

@@ -1,6 +1,7 @@
 #include "rewards/wheel/screens/ui_fortune_wheel_screen.h"
 
 #include "foundation/localization/localization.h"
+#include "progression/weekly/week_calendar.h"
 #include "rewards/avatars/avatar_manager.h"
 #include "rewards/wheel/widgets/fortune_wheel.h"
 #include "services/analytics/analytics_manager.h"
@@ -82,8 +83,7 @@ void UIFortuneWheelScreen::OfferSpin() {
 
 Routine UIFortuneWheelScreen::CountDown() {
     while (!_Data.HasSpinsLeft()) {
-        const TimeSpan left = std::max(_Data.TimeToNextFreeSpin(), TimeSpan{});
-        _SpinBtnTxt.SetText(Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
+        _SpinBtnTxt.SetText(FormatClockCountdown(_Data.TimeToNextFreeSpin()));
         co_await Wait(kCountdownStepSeconds);
         RenewIfDue();
     }
