@@ -3,6 +3,7 @@
 #include "app/records/tamsel.h"
 #include "game/flow/game_store.h"
 #include "table/audio/audio_manager.h"
+#include "ui/navigation/ui_manager.h"
 #include "ui/widgets/ui_resource_animation.h"
 
 namespace spades {
@@ -53,6 +54,8 @@ Routine UIRoundCompleteBanner::ShowRoundComplete() {
     _Animator.SetBool("Close", true);
     co_await WaitUnpaused(kClosing);
     Self().Hide();
+    // What follows the round opens over the shadow without letting the bare table through.
+    UIManager::Instance().HandOverDim();
     Dispatcher::Dispatch(RoundAnimCompletedEvent{});
 }
 
