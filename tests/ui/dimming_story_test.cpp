@@ -1,3 +1,4 @@
+#include "app/model/app_events.h"
 #include "driver/result_steps.h"
 #include "platform/device.h"
 #include "progression/goals/goals_manager.h"
@@ -88,6 +89,17 @@ TEST_F(Dimming, StaysFromTheEndOfTheRoundToItsResults) {
 
     const float brightest = BrightestUntil("the results", [this] { return HasOpened(ScreenIDs::EndRound); });
     ExpectStaysDim(brightest, shadowed);
+}
+
+TEST_F(Dimming, CoversABotsEmojiAtTheEndOfTheRound) {
+    SitDown();
+    EndRoundNow({{61, 103}, {1, 3}, {5, 3, 0, 2}, {6, 4, 0, 3}});
+    WaitUntil("the round's banner", [this] { return IsShown("RoundComplete/Prize"); });
+    Dispatcher::Dispatch(ShowPlayerEmojiEvent{{EEmoji::Love, LeftSeat, 0}});
+    WaitUntil("the emoji", [this] { return IsShown("Seat2/Emoji"); });
+
+    EXPECT_LT(Find("Seat2/Balloon").SortingOrder(), Find("RoundComplete").SortingOrder());
+    EXPECT_LT(Find("Seat2/Balloon").SortingOrder(), Find("RoundComplete/Diamonds").SortingOrder());
 }
 
 TEST_F(Dimming, StaysFromTheVictoryToTheGamesResults) {

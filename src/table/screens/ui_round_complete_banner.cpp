@@ -24,9 +24,10 @@ Routine WaitUnpaused(float seconds) {
 
 } // namespace
 
-void UIRoundCompleteBanner::Open(int screenLayer) {
+void UIRoundCompleteBanner::Open(int order) {
+    Self().SetSortingOrder(order);
     Self().Show();
-    _DiamondRenderer.Show(screenLayer, EStoreButton::Hidden);
+    _DiamondRenderer.Show(order, EStoreButton::Hidden);
     _Showing.Replace(ShowRoundComplete());
 }
 
