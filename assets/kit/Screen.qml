@@ -8,6 +8,9 @@ Item {
     property real popDelay: 0.5
     // For a push that names no layer.
     property int sortingOrder
+    // Set while this screen's dimming stands in for another's: the table stays dimmed at full whatever the clips do,
+    // and only what stands on it fades.
+    property bool dimHeld
 
     anchors.fill: parent
 }

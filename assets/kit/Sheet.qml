@@ -16,8 +16,12 @@ Screen {
     readonly property real headroom: titled ? 104 : padding
     readonly property real room: height - Look.banner - 130
     default property alias content: body.data
+    // What the clips fade. Parts placed on the sheet itself, beside the panel, take faceOpacity.
+    property real fade: 1
+    readonly property real faceOpacity: dimHeld ? fade : 1
 
     popDelay: 0.25
+    opacity: dimHeld ? 1 : fade
 
     Touch {
         id: backdrop
@@ -32,6 +36,7 @@ Screen {
 
         property real zoom: 1
 
+        opacity: sheet.faceOpacity
         x: (sheet.width - width) / 2
         y: 100 + (sheet.room - height) / 2
         width: sheet.panelWidth
@@ -59,12 +64,12 @@ Screen {
         aliases: ["Ani_OpeningScreen"]
         autoPlay: true
         Track { target: frame; property: "zoom"; times: [0, 0.25]; values: [0.8, 1]; ease: "OutBack" }
-        Track { property: "opacity"; times: [0, 0.14]; values: [0, 1] }
+        Track { property: "fade"; times: [0, 0.14]; values: [0, 1] }
     }
     Clip {
         name: "Close"
         aliases: ["Ani_ClosingScreen"]
         Track { target: frame; property: "zoom"; times: [0, 0.2]; values: [1, 0.85]; ease: "InBack" }
-        Track { property: "opacity"; times: [0, 0.2]; values: [1, 0]; ease: "InQuad" }
+        Track { property: "fade"; times: [0, 0.2]; values: [1, 0]; ease: "InQuad" }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace spades {
 namespace {
@@ -44,6 +45,7 @@ void Clock::SetUtcNow(DateTime now) {
 void Clock::BeginFrame() {
     double passed = 1.0 / _TargetFrameRate;
     if (IsVirtual()) {
+        passed = std::min(passed + std::exchange(_NextFrameExtra, 0), LongestFrame);
         _VirtualSeconds = _VirtualSeconds + passed;
     } else {
         const double now = RealNow();

@@ -34,6 +34,8 @@ public:
 
     // Lets real time pass without frames, as in the background. Only the virtual clock needs telling.
     void Skip(TimeSpan time);
+    // For tests on the virtual clock: the next frame takes that much longer, as one that builds a screen does.
+    void LengthenNextFrame(double seconds) { _NextFrameExtra = seconds; }
     // Moves the calendar alone, forward or back, as a user setting the device's clock does.
     void SetUtcNow(DateTime now);
 
@@ -45,6 +47,7 @@ private:
     std::atomic<std::int64_t> _CalendarShift = 0;
     double _RealStart;
     double _LastFrameAt = 0;
+    double _NextFrameExtra = 0;
     double _Now = 0;
     float _Delta = 0;
     float _TimeScale = 1;

@@ -126,6 +126,22 @@ TEST_F(Scenes, AClipRunsOnTheWorldsClockAtItsSpeed) {
     EXPECT_FALSE(trial.IsPlaying("Fade"));
 }
 
+// As when a screen is built in the frame its clip starts: the time spent building it was never shown.
+TEST_F(Scenes, AClipStartedBeforeASlowFrameShowsItsStartInTheNext) {
+    const Animator trial = Make(R"(
+        Clip { name: "Fade"; Track { property: "opacity"; times: [0, 0.2]; values: [1, 0]; ease: "Linear" } })");
+    const float frame = 1.0f / static_cast<float>(World::Current().Time().TargetFrameRate());
+    trial.Play("Fade");
+    World::Current().Time().LengthenNextFrame(0.08);
+    Step();
+    EXPECT_NEAR(trial.Alpha(), 1 - frame / 0.2f, 0.01);
+
+    // Once it has been seen, a slow frame counts in full.
+    World::Current().Time().LengthenNextFrame(0.08);
+    Step();
+    EXPECT_NEAR(trial.Alpha(), 1 - (2 * frame + 0.08f) / 0.2f, 0.01);
+}
+
 TEST_F(Scenes, AListOfTenThousandRowsHasOnlyTheCellsInView) {
     const Node trial = Make(
         "RecyclingList { objectName: 'List'; anchors.fill: parent; cellSize: 180; cell: Tile { property int row } }");

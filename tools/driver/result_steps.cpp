@@ -5,6 +5,10 @@ namespace spades {
 void EndRoundWith(Driver& app, const RoundOutcome& round) {
     TableSteps::TakeSuggestedBid(app);
     TableSteps::WaitForTurn(app);
+    EndRoundNow(round);
+}
+
+void EndRoundNow(const RoundOutcome& round) {
     Game& game = TableSteps::CurrentGame();
     for (int seat : AllSeats) {
         game.EditPlayer(seat).Bid = Bid(round.Bids[seat - 1]);

@@ -14,5 +14,7 @@ struct RoundOutcome {
 
 // Waits for the first trick of the round, and ends the round like that. The game's own screens follow.
 void EndRoundWith(Driver& app, const RoundOutcome& round);
+// Ends the round in play like that, at once.
+void EndRoundNow(const RoundOutcome& round);
 
 } // namespace spades

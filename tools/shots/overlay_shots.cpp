@@ -25,7 +25,7 @@ const Shot game("UIGameScreen", [](Driver& app) {
 const Shot intro("GameIntro", [](Driver& app) {
     SitDown(app);
     WaitForPhase(app, EGamePhase::Start);
-    app.Advance(0.8);
+    app.Advance(0.6);
 });
 
 const Shot bossIntro("GameIntro-boss", [](Driver& app) {
@@ -33,7 +33,7 @@ const Shot bossIntro("GameIntro-boss", [](Driver& app) {
     LevelManager::Instance().Debug_SetLevel(Tamsel::WeeklyBoss()->min_player_level);
     WeeklyBossManager::Instance().StartChallenge();
     WaitForPhase(app, EGamePhase::Start);
-    app.Advance(0.8);
+    app.Advance(0.6);
 });
 
 const Shot spadesBroken("UIGameScreen-spades", [](Driver& app) {

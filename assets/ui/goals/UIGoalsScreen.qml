@@ -24,9 +24,10 @@ Popup {
     XpBar {
         objectName: "XpBar"
         parent: screen
+        opacity: screen.faceOpacity
         x: (screen.width - width) / 2
         // Just above the ribbon.
         y: Math.max(20, (screen.room - screen.panelHeight) / 2 - height + 16)
     }
-    GoalPicker { objectName: "DebugPanel"; parent: screen }
+    GoalPicker { objectName: "DebugPanel"; parent: screen; opacity: screen.faceOpacity }
 }

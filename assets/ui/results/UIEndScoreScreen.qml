@@ -73,6 +73,7 @@ Popup {
         id: xp
         objectName: "XpBar"
         parent: screen
+        opacity: screen.faceOpacity
         x: (screen.width - width - (diamonds.visible ? diamonds.width + Look.gap : 0)) / 2
         y: screen.barsY
         width: diamonds.visible ? 620 : 840
@@ -81,6 +82,7 @@ Popup {
         id: diamonds
         objectName: "DiamondsSlot"
         parent: screen
+        opacity: screen.faceOpacity
         x: xp.visible ? xp.x + xp.width + Look.gap : (screen.width - width) / 2
         y: screen.barsY + 10
         width: balance.width

@@ -7,31 +7,42 @@ Touch {
 
     anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; color: Look.felt }
-    Sprite { anchors.fill: parent; source: "ui/pictures/vignette"; mode: Sprite.Stretch }
-    Column {
-        anchors { centerIn: parent; verticalCenterOffset: -120 }
+    // Outlives the splash for a moment, to fade over the first screen.
+    Item {
+        objectName: "SplashLook"
+        anchors.fill: parent
 
-        Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 560; height: 560; source: "ui/pictures/logo" }
-        ShadowLabel { objectName: "Name"; width: 900; height: 220; size: 170; color: Look.gold }
-    }
-    Bar {
-        id: bar
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 330 }
-        width: 700
-        fill: Look.gold
-    }
-    ShadowLabel {
-        objectName: "Percentage"
-        anchors { horizontalCenter: bar.horizontalCenter; top: bar.bottom; topMargin: Look.gap }
-        width: 400
-        height: 64
-    }
-    Label {
-        objectName: "Version"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Look.padding }
-        width: 400
-        height: 50
-        size: Look.smallType
+        Rectangle { anchors.fill: parent; color: Look.felt }
+        Sprite { anchors.fill: parent; source: "ui/pictures/vignette"; mode: Sprite.Stretch }
+        Column {
+            anchors { centerIn: parent; verticalCenterOffset: -120 }
+
+            Sprite { anchors.horizontalCenter: parent.horizontalCenter; width: 560; height: 560; source: "ui/pictures/logo" }
+            ShadowLabel { objectName: "Name"; width: 900; height: 220; size: 170; color: Look.gold }
+        }
+        Bar {
+            id: bar
+            objectName: "Bar"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 330 }
+            width: 700
+            fill: Look.gold
+        }
+        ShadowLabel {
+            objectName: "Percentage"
+            anchors { horizontalCenter: bar.horizontalCenter; top: bar.bottom; topMargin: Look.gap }
+            width: 400
+            height: 64
+        }
+        Label {
+            objectName: "Version"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Look.padding }
+            width: 400
+            height: 50
+            size: Look.smallType
+        }
+        Clip {
+            name: "Leave"
+            Track { property: "opacity"; times: [0, 0.2]; values: [1, 0]; ease: "InQuad" }
+        }
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Kit
 
-// The look of UIRoundCompleteBanner.
+// The look of UIRoundCompleteBanner. Its shadow stays to the end, for the round's results take it over.
 Item {
     anchors.fill: parent
     visible: false
@@ -46,6 +46,5 @@ Item {
         name: "Close"
         Track { target: band; property: "x"; times: [0.3, 0.7]; values: [0, 1440]; ease: "InCubic" }
         Track { target: balance; property: "scale"; times: [0.4, 0.7]; values: [1, 0]; ease: "InBack" }
-        Track { property: "opacity"; times: [0.55, 0.9]; values: [1, 0] }
     }
 }

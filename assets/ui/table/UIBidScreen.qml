@@ -73,6 +73,7 @@ Screen {
         }
         IconButton { objectName: "Previous"; x: 24; y: 346; icon: "back" }
         Label {
+            id: total
             objectName: "TeamTotal"
             x: 146
             y: 346
@@ -83,12 +84,20 @@ Screen {
         }
         IconButton { objectName: "Next"; x: parent.width - width - 24; y: 346; icon: "next" }
         Button { objectName: "Confirm"; x: 24; y: 482; width: parent.width - 48; textKey: "PLACE_BID" }
+        // The numbers are filled in a moment after the panel opens, and fade in rather than appear at once.
+        Clip {
+            name: "ShowBids"
+            Track { target: bids; property: "opacity"; times: [0, 0.15]; values: [0, 1]; ease: "Linear" }
+            Track { target: total; property: "opacity"; times: [0, 0.15]; values: [0, 1]; ease: "Linear" }
+        }
     }
     Clip {
         name: "Open"
         autoPlay: true
         Track { target: frame; property: "scale"; times: [0, 0.25]; values: [0.8, 1]; ease: "OutBack" }
         Track { property: "opacity"; times: [0, 0.14]; values: [0, 1] }
+        Track { target: bids; property: "opacity"; times: [0]; values: [0] }
+        Track { target: total; property: "opacity"; times: [0]; values: [0] }
     }
     Clip {
         name: "Close"

@@ -43,7 +43,8 @@ Screen {
         ShapedClip {
             stem: "Ani_GameStartPt1"
             Track { target: intro; property: "weekly"; times: [0]; values: [false] }
-            Track { target: intro; property: "opacity"; times: [0, 0.15, 1.4, 1.6]; values: [0, 1, 1, 0] }
+            // Gone before the deal, which starts from the middle a second in; the clip keeps its length.
+            Track { target: intro; property: "opacity"; times: [0, 0.15, 0.75, 0.95, 1.6]; values: [0, 1, 1, 0, 0] }
             Track { target: intro; property: "arrival"; times: [0.05, 0.45]; values: [0, 1]; ease: "OutBack" }
             Track { property: "entrance"; times: [0]; values: [0] }
         }
@@ -51,7 +52,7 @@ Screen {
             stem: "Ani_GameStartPt1"
             ending: "WeeklyChallenge"
             Track { target: intro; property: "weekly"; times: [0]; values: [true] }
-            Track { target: intro; property: "opacity"; times: [0, 0.15, 2.2, 2.4]; values: [0, 1, 1, 0] }
+            Track { target: intro; property: "opacity"; times: [0, 0.15, 0.75, 0.95, 2.4]; values: [0, 1, 1, 0, 0] }
             Track { target: intro; property: "arrival"; times: [0.05, 0.45]; values: [0, 1]; ease: "OutBack" }
             Track { property: "entrance"; times: [0]; values: [0] }
         }

@@ -16,6 +16,16 @@ namespace {
 constexpr int kFrameRate = 60;
 // How long remote configuration may take, counted from the start of the service that delivers it.
 constexpr double kTimeToWaitForFirebase = 3;
+// Above every screen while it fades.
+constexpr int kLeavingSplashOrder = 10'000;
+
+// Plays its object's clip "Leave", and then destroys the object.
+class Leaving : public Component {
+public:
+    void Awake() override {
+        After(Animator(Self()).Play("Leave"), [this] { Self().Destroy(); });
+    }
+};
 
 void Report(const StartupStep& step, const std::exception& error) {
     if (!AnalyticsManager::HasInstance())
@@ -70,8 +80,18 @@ Routine Bootstrapper::RunSteps(std::span<const StartupStep> steps) {
 Routine Bootstrapper::LaunchGame() {
     co_await Scene().LoadAdditiveAsync("Spades");
     _BarAnimator.SetFloat("Progress", 1);
+    LeaveSplash();
     if (SpadesStore::InstanceExists())
         SpadesStore::Instance()->OnBoostrapSuccess();
+}
+
+// The splash goes with its scene, as the first screen opens. Its picture stays a moment longer, and shows the full bar
+// as it fades over that screen rather than giving way to it at once.
+void Bootstrapper::LeaveSplash() {
+    const Node look = Part("SplashLook");
+    Scene().DontDestroyOnLoad(look);
+    look.SetSortingOrder(kLeavingSplashOrder);
+    look.Add<Leaving>();
 }
 
 void Bootstrapper::ShowProgress(float progress) {

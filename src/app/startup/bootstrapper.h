@@ -17,6 +17,7 @@ private:
     Routine RunSteps(std::span<const StartupStep> steps);
     Routine LaunchGame();
     void ShowProgress(float progress);
+    void LeaveSplash();
 
     Label _VersionTxt = Part("Version");
     Label _PercentageTxt = Part("Percentage");

@@ -69,6 +69,7 @@ void ClipItem::play() {
     if (!std::exchange(_Listed, true))
         World::Get<PlayingClips>().emplace_back(this);
     _Time = 0;
+    _Unseen = true;
     for (TrackItem* track : std::as_const(_Tracks)) {
         track->Prepare(parent());
         track->Show(0);
@@ -105,6 +106,10 @@ void ClipItem::componentComplete() {
 }
 
 void ClipItem::Step(float seconds) {
+    // Its start was never shown if the frame went on building a screen: it moves on by one frame at most, so that a
+    // popup's dimming fades in as it fades out rather than appearing at once.
+    if (std::exchange(_Unseen, false))
+        seconds = std::min(seconds, 1.0f / static_cast<float>(World::Current().Time().TargetFrameRate()));
     const float length = Length();
     _Time += seconds * Speed;
     if (_Loop && length > 0)

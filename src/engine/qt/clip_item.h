@@ -91,6 +91,8 @@ private:
     QList<TrackItem*> _Tracks;
     float _Time = 0;
     bool _Playing = false;
+    // Until its first step, whose frame may have been spent building what it animates.
+    bool _Unseen = false;
     bool _Current = false;
     bool _Listed = false;
 };

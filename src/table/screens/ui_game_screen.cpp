@@ -10,6 +10,7 @@
 #include "rewards/avatars/avatar_manager.h"
 #include "rewards/themes/themes_manager.h"
 #include "table/audio/audio_manager.h"
+#include "table/seats/seat_layers.h"
 #include "ui/navigation/ui_manager.h"
 
 namespace spades {
@@ -27,6 +28,8 @@ constexpr std::string_view kShapeEndings[] = {"_4x3", "_16x9", ""};
 constexpr int kFeltOrder = -1;
 constexpr int kSpadesBrokenOrder = 31;
 constexpr int kButtonsAboveBidOrder = 115;
+// It dims the table, and so covers whatever rises from a seat.
+constexpr int kRoundCompleteOrder = SeatLayers::Picker + 1;
 constexpr int kIntroOrder = 140;
 
 constexpr double kBeforeButtonsReact = 0.25;
@@ -222,7 +225,7 @@ void UIGameScreen::UpdateCurrentScore() {
 
 void UIGameScreen::ShowRoundComplete() {
     _Overlay.Hide();
-    _RoundComplete.Open(Layer());
+    _RoundComplete.Open(kRoundCompleteOrder);
     _Buttons.UpdateGoalDot();
     for (UITeamPanel* panel : _Panels)
         panel->Clear();

@@ -3,6 +3,7 @@
 #include "app/records/tamsel.h"
 #include "game/flow/game_store.h"
 #include "table/audio/audio_manager.h"
+#include "ui/navigation/ui_manager.h"
 #include "ui/widgets/ui_resource_animation.h"
 
 namespace spades {
@@ -23,9 +24,10 @@ Routine WaitUnpaused(float seconds) {
 
 } // namespace
 
-void UIRoundCompleteBanner::Open(int screenLayer) {
+void UIRoundCompleteBanner::Open(int order) {
+    Self().SetSortingOrder(order);
     Self().Show();
-    _DiamondRenderer.Show(screenLayer, EStoreButton::Hidden);
+    _DiamondRenderer.Show(order, EStoreButton::Hidden);
     _Showing.Replace(ShowRoundComplete());
 }
 
@@ -53,6 +55,8 @@ Routine UIRoundCompleteBanner::ShowRoundComplete() {
     _Animator.SetBool("Close", true);
     co_await WaitUnpaused(kClosing);
     Self().Hide();
+    // What follows the round opens over the shadow without letting the bare table through.
+    UIManager::Instance().HandOverDim();
     Dispatcher::Dispatch(RoundAnimCompletedEvent{});
 }
 

@@ -7,7 +7,7 @@ namespace spades {
 // Ends a round on the table: shows the diamonds it earned going into the balance, and then tells the game to go on.
 class UIRoundCompleteBanner : public Component {
 public:
-    void Open(int screenLayer);
+    void Open(int order);
     // Without telling the game.
     void Dismiss();
 

@@ -12,6 +12,7 @@ namespace spades {
 namespace {
 
 constexpr double kBeforeCells = 0.05;
+constexpr std::string_view kAnimShowBids = "ShowBids";
 constexpr int kLeastHighBid = 6;
 
 // 0 for a nil, and before the partner has bid.
@@ -58,6 +59,7 @@ Routine ABidPicker::InitializeScroller() {
     // The estimate does not know the partner's bid, and may lie beyond the last cell, which is then the one chosen.
     _BidsScroll.JumpTo(_SuggestedBid);
     OnValueChangedScroll();
+    _Animator.Play(kAnimShowBids);
 }
 
 void ABidPicker::OnValueChangedScroll() {

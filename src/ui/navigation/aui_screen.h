@@ -30,6 +30,10 @@ public:
     bool IsOpen() const { return _Open; }
     // Whether it keeps the game paused: from PauseGame to the start of its pop.
     bool HoldsGamePaused() const { return _HoldsGamePaused; }
+    // Keeps the table dimmed at full while the screen opens or closes, for the one that takes over from it or that
+    // it takes over from.
+    void HoldDim(bool held) { Self().Set("dimHeld", held); }
+    bool HoldsDim() const { return Self().GetBool("dimHeld"); }
 
     const bool KeepCached = Self().GetBool("keepCached");
     // How long it takes to open or close, in seconds.

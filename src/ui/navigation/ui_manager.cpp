@@ -51,6 +51,9 @@ void UIManager::QueuePush(ScreenID id, std::any data, int layer, PushedDelegate 
     if (!_Init || GetScreen(id))
         return;
     _Queue.emplace_back(QueuedScreenPush{id, std::move(data), std::move(callback), layer});
+    // As when a screen closes itself to open another: the table stays dimmed between the two.
+    if (_Closing)
+        _Closing->HoldDim(true);
     WorkQueue();
 }
 
@@ -69,6 +72,15 @@ void UIManager::QueuePopTo(ScreenID id, bool include, PoppedDelegate callback) {
 void UIManager::QueuePop(PoppedDelegate callback) {
     if (const AUIScreen* top = GetTopScreen())
         QueuePopTo(top->Id(), true, std::move(callback));
+}
+
+void UIManager::HandOverDim() {
+    _DimHandedOverIn = World::Current().Time().FrameCount();
+}
+
+bool UIManager::IsPushQueued() const {
+    return std::ranges::any_of(_Queue,
+                               [](const auto& request) { return std::holds_alternative<QueuedScreenPush>(request); });
 }
 
 AUIScreen* UIManager::GetScreen(ScreenID id) const {
@@ -100,6 +112,7 @@ void UIManager::Execute(const QueuedScreenPush& request) {
         return;
     }
     AUIScreen& screen = *made;
+    screen.HoldDim(_DimHandedOverIn == World::Current().Time().FrameCount());
     if (AUIScreen* covered = GetTopScreen())
         covered->OnFocusLost();
     _ScreenStack.push_front(&screen);
@@ -123,6 +136,8 @@ void UIManager::Execute(const QueuedScreenPop& request) {
     if (GetTopScreen() && _Queue.empty())
         GetTopScreen()->OnFocus();
     _ActivePopCallback = request.OnScreenPopped;
+    _Closing = &screen;
+    screen.HoldDim(IsPushQueued());
     screen.OnPopFinished.Connect(*this, [this](AUIScreen& popped) { HandlePopFinished(popped); });
     if (!TryOrLog([&] { screen.OnPop(); }))
         screen.OnPopFinished.Raise(screen);
@@ -158,6 +173,9 @@ void UIManager::HandlePushFinished(AUIScreen& screen) {
 
 void UIManager::HandlePopFinished(AUIScreen& screen) {
     screen.OnPopFinished.Disconnect(*this);
+    _Closing = nullptr;
+    if (screen.HoldsDim())
+        HandOverDim();
     Retire(_ScreenCache, screen.Id().DefaultTemplateName, screen);
     _State = ScreenState::Ready;
     if (const PoppedDelegate callback = std::exchange(_ActivePopCallback, nullptr))

@@ -24,6 +24,9 @@ public:
     void QueuePush(ScreenID id, std::any data, int layer, PushedDelegate callback = {});
     void QueuePopTo(ScreenID id, bool include, PoppedDelegate callback = {});
     void QueuePop(PoppedDelegate callback = {});
+    // For an overlay of the table that goes in this frame: a screen pushed in the same frame shows its dimming at once
+    // rather than fading it in over the bare table.
+    void HandOverDim();
 
     AUIScreen* GetTopScreen() const { return _ScreenStack.empty() ? nullptr : _ScreenStack.front(); }
     AUIScreen* GetScreen(ScreenID id) const;
@@ -70,6 +73,7 @@ private:
     int OrderFor(const Node& screen, int layer) const;
     void HandlePushFinished(AUIScreen& screen);
     void HandlePopFinished(AUIScreen& screen);
+    bool IsPushQueued() const;
     void LogTopScreen() const;
 
     std::map<std::string_view, AUIScreen*> _ScreenCache;
@@ -81,6 +85,10 @@ private:
     bool _Init = false;
     PushedDelegate _ActivePushCallback;
     PoppedDelegate _ActivePopCallback;
+    // The screen whose pop is under way.
+    AUIScreen* _Closing = nullptr;
+    // The frame in which a dimmed overlay last went, to be taken over by a push in that frame.
+    std::int64_t _DimHandedOverIn = -1;
 };
 
 } // namespace spades

@@ -45,6 +45,18 @@ TEST_F(Startup, GoesThroughItsStepsWithoutWaitingAndLearnsTheCountry) {
     EXPECT_THAT(Telemetry::Milestones(), Contains("session_start"));
 }
 
+TEST_F(Startup, TheSplashFillsItsBarAndFadesOverTheFirstScreen) {
+    Launch();
+    WatchSplash();
+    ASSERT_TRUE(IsShown("SplashLook"));
+    EXPECT_FLOAT_EQ(Find("SplashLook/Bar").GetFloat("progress"), 1);
+    const float before = Find("SplashLook").GetFloat("opacity");
+    Advance(0.1);
+    EXPECT_LT(Find("SplashLook").GetFloat("opacity"), before);
+    WaitForScreen(ScreenIDs::WelcomeScreen);
+    EXPECT_FALSE(IsShown("SplashLook"));
+}
+
 TEST_F(Startup, ABrazilianDeviceStartsInBrazilianPortuguese) {
     EditOptions().Language = "pt-BR";
     Start();

@@ -2,6 +2,7 @@
 #include "app/model/screen_payloads.h"
 #include "app/records/tamsel.h"
 #include "driver/table_steps.h"
+#include "engine/probe.h"
 #include "support/app_test.h"
 #include "support/telemetry.h"
 #include "ui/model/layers.h"
@@ -48,6 +49,27 @@ TEST_F(BidScreenTest, ConfirmBidsWhatIsSuggestedAndOnlyOnce) {
     WaitForScreen(ScreenIDs::Game);
     EXPECT_EQ(OwnBid(), Bid(Suggested()));
     EXPECT_EQ(CountLogged("bid_not_as_suggested"), 0);
+}
+
+// The numbers come a moment after their panel, and come in as it does rather than at once.
+TEST_F(BidScreenTest, TheNumbersFadeInWithTheirPanel) {
+    SitDown(*this);
+    WaitForPhase(*this, EGamePhase::Bid);
+    WaitUntil("the picker", [this] { return IsOpen(ScreenIDs::Bid); });
+    const Vec2 middle = Find("UIBidScreen/Bids").Position();
+    const auto brightness = [middle] {
+        const Color c = Probe::ColorAt(middle);
+        return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    };
+    float last = brightness();
+    float steepest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        World::Current().Step();
+        steepest = std::max(steepest, std::abs(brightness() - last));
+        last = brightness();
+    }
+    EXPECT_TRUE(IsShown("UIBidScreen/Amount"));
+    EXPECT_LT(steepest, 0.1f);
 }
 
 TEST_F(BidScreenTest, TheTeamNeverBidsMoreThanThirteen) {

@@ -74,6 +74,13 @@ TEST_F(GameScreenTest, PanelsAndButtonsFollowTheRoundAndARestart) {
     EXPECT_TRUE(CanTap("UIGameScreen/Wand"));
 }
 
+TEST_F(GameScreenTest, TheIntroHasLeftTheMiddleWhenTheDealBegins) {
+    SitDown(*this);
+    WaitUntil("the intro", [this] { return IsShown("UIGameScreen/Intro"); });
+    WaitForPhase(*this, EGamePhase::Deal);
+    EXPECT_FALSE(IsShown("UIGameScreen/Intro"));
+}
+
 TEST_F(GameScreenTest, OnlyTheTrickThatMakesTheBidRings) {
     PlayToFirstTurn();
     const Owner listener;

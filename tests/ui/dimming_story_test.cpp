@@ -1,0 +1,118 @@
+#include "app/model/app_events.h"
+#include "driver/result_steps.h"
+#include "platform/device.h"
+#include "progression/goals/goals_manager.h"
+#include "support/app_test.h"
+#include "ui/navigation/ui_manager.h"
+
+namespace spades {
+namespace {
+
+using namespace TableSteps;
+
+// When one overlay gives way to the next, the table must not light up in between.
+class Dimming : public AppTest {
+protected:
+    void SitDown(EGameMode mode = EGameMode::Competitive) {
+        TableSteps::SitDown(*this, mode);
+        World::Get<Device>().EditSettings().Ads.Fill = false;
+        const AGoal goal{EGoalKind::GoalPlayAmountOfCards, {.Id = 25, .RequiredCount = 400}};
+        GoalsManager::Instance().Debug_GenerateGoals(goal, goal, goal);
+        TakeSuggestedBid(*this);
+        WaitForTurn(*this);
+        _Bare = Brightness();
+    }
+
+    // Of the felt at the table's left edge, below the seat and above the hand, where no panel reaches. A speck of
+    // confetti lights one spot at most, so the darkest of three counts.
+    static float Brightness() {
+        float darkest = 1;
+        for (const float y : {-1.0f, -1.7f, -2.4f}) {
+            const Color c = Probe::ColorAt({-2.7f, y});
+            darkest = std::min(darkest, 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b);
+        }
+        return darkest;
+    }
+
+    // Runs frames one by one until the condition holds and then that much longer.
+    float BrightestUntil(std::string_view what, const std::function<bool()>& condition, double after = 0.3) {
+        float brightest = 0;
+        const double end = World::Current().Time().RealNow() + Patience;
+        while (!condition()) {
+            if (World::Current().Time().RealNow() > end)
+                throw std::runtime_error("Waited in vain for " + std::string(what));
+            World::Current().Step();
+            brightest = std::max(brightest, Brightness());
+        }
+        for (const double stop = World::Current().Time().RealNow() + after; World::Current().Time().RealNow() < stop;) {
+            World::Current().Step();
+            brightest = std::max(brightest, Brightness());
+        }
+        return brightest;
+    }
+
+    // No lighter than a quarter of the way from the dimmed table to the bare one.
+    void ExpectStaysDim(float brightest, float dimmed) const {
+        EXPECT_LT(dimmed, _Bare - 0.05f);
+        EXPECT_LT(brightest, dimmed + (_Bare - dimmed) / 4) << "bare " << _Bare << ", dimmed " << dimmed;
+    }
+
+    bool HasOpened(ScreenID id) const { return IsOnTop(id) && UIManager::Instance().IsIdle(); }
+
+    float _Bare = 0;
+};
+
+TEST_F(Dimming, StaysWhileTheMenuGivesWayToTheWheel) {
+    SitDown();
+    Tap("UIGameScreen/Menu");
+    WaitForScreen(ScreenIDs::Menu);
+    Advance(0.3);
+    const float dimmed = Brightness();
+
+    Tap("Gift");
+    const float brightest = BrightestUntil("the wheel", [this] { return HasOpened(ScreenIDs::FortuneWheel); });
+    ExpectStaysDim(brightest, dimmed);
+    EXPECT_NEAR(Brightness(), dimmed, 0.02f);
+
+    // With nothing to follow, the dimming goes with the wheel.
+    Tap("UIFortuneWheelScreen/Close");
+    WaitUntil("the wheel to close", [] { return UIManager::Instance().IsIdle(); });
+    EXPECT_NEAR(Brightness(), _Bare, 0.02f);
+}
+
+TEST_F(Dimming, StaysFromTheEndOfTheRoundToItsResults) {
+    SitDown();
+    EndRoundNow({{61, 103}, {1, 3}, {5, 3, 0, 2}, {6, 4, 0, 3}});
+    WaitUntil("the round's banner", [this] { return IsShown("RoundComplete/Prize"); });
+    Advance(0.5);
+    const float shadowed = Brightness();
+
+    const float brightest = BrightestUntil("the results", [this] { return HasOpened(ScreenIDs::EndRound); });
+    ExpectStaysDim(brightest, shadowed);
+}
+
+TEST_F(Dimming, CoversABotsEmojiAtTheEndOfTheRound) {
+    SitDown();
+    EndRoundNow({{61, 103}, {1, 3}, {5, 3, 0, 2}, {6, 4, 0, 3}});
+    WaitUntil("the round's banner", [this] { return IsShown("RoundComplete/Prize"); });
+    Dispatcher::Dispatch(ShowPlayerEmojiEvent{{EEmoji::Love, LeftSeat, 0}});
+    WaitUntil("the emoji", [this] { return IsShown("Seat2/Emoji"); });
+
+    EXPECT_LT(Find("Seat2/Balloon").SortingOrder(), Find("RoundComplete").SortingOrder());
+    EXPECT_LT(Find("Seat2/Balloon").SortingOrder(), Find("RoundComplete/Diamonds").SortingOrder());
+}
+
+TEST_F(Dimming, StaysFromTheVictoryToTheGamesResults) {
+    SitDown();
+    EndRoundNow({{203, 172}, {3, 2}, {4, 3, 3, 3}, {5, 2, 3, 3}});
+    WaitForScreen(ScreenIDs::Win);
+    WaitUntil("the victory to close", [this] { return !IsOpen(ScreenIDs::Win); });
+    // Until then the shrinking trophy and its light pass over the spot.
+    Advance(0.4);
+
+    const float brightest = BrightestUntil("the results", [this] { return HasOpened(ScreenIDs::EndScoreScreen); });
+    ExpectStaysDim(brightest, Brightness());
+}
+
+} // namespace
+} // namespace spades
