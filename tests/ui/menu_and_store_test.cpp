@@ -172,6 +172,46 @@ TEST_F(MenuAndStore, TapsMadeAsTheBidClosesOpenEachScreenOnceAndTheGameWaitsForT
     WaitUntil("the bots to answer", [] { return CurrentGame().CurrentTrick().CardsPlayed() > 1; });
 }
 
+TEST_F(MenuAndStore, ALockedLeaguesNoticeKeepsTheGamePausedUnderTheMenuAndAfterTheWand) {
+    TableSteps::SitDown(*this);
+    // The bots lead, so that a game let run under the notice shows at once.
+    Tamsel::LastFirstPlayerID().Set(LeftSeat);
+    TableSteps::WaitForBidTurn(*this);
+    const Vec2 leagues = Find("UIGameScreen/Leagues").Position();
+    const Vec2 menu = Find("UIGameScreen/Menu").Position();
+    Tap("UIBidScreen/Confirm");
+    TapAt(leagues);
+    TapAt(menu);
+    WaitForScreen(ScreenIDs::Menu);
+    EXPECT_EQ(ScreenStack(), "UIMainMenuScreen, UIGenericMessage, UIGameScreen");
+    Tap("UIMainMenuScreen/Close");
+    WaitForScreen(ScreenIDs::GenericMessage);
+    ASSERT_EQ(CurrentGame().StartingPlayerId(), LeftSeat);
+    const int played = CurrentGame().CurrentTrick().CardsPlayed();
+    Advance(4);
+    EXPECT_TRUE(IsPaused()) << "the notice is still open";
+    EXPECT_EQ(CurrentGame().CurrentTrick().CardsPlayed(), played);
+    Tap("UIGenericMessage/Accept");
+    Advance(1);
+    EXPECT_FALSE(IsPaused());
+
+    // The wand's own pause ends under the notice, which then lets the game run when it closes.
+    Tamsel::MagicWands().Set(2);
+    Tamsel::UsedMagicWand().Set(true);
+    TableSteps::WaitForTurn(*this);
+    Tap("UIGameScreen/Wand");
+    TableSteps::WaitForPhase(*this, EGamePhase::MagicWand);
+    Tap("UIGameScreen/Leagues");
+    WaitForScreen(ScreenIDs::GenericMessage);
+    Advance(4);
+    EXPECT_EQ(CurrentGame().GamePhase(), EGamePhase::Play);
+    EXPECT_TRUE(IsPaused()) << "the notice is still open";
+    Tap("UIGenericMessage/Accept");
+    Advance(1);
+    EXPECT_FALSE(IsPaused());
+    TableSteps::PlayAnyCard(*this);
+}
+
 TEST_F(MenuAndStore, AScreenOpenedDuringTheWandKeepsTheGamePausedUntilItCloses) {
     PlayWith(0);
     Tamsel::MagicWands().Set(2);
