@@ -62,6 +62,12 @@ TEST_F(MenuAndStore, AGameThatWasBidIsForfeitedOnlyOnAYes) {
     EXPECT_EQ(CurrentGame().GameMode(), EGameMode::Relaxed);
     Tap("Competitive");
     Tap("Accept");
+    // The seats empty with the game given up, and stay so until the next one begins.
+    WaitUntil("the table", [this] { return IsOnTop(ScreenIDs::Game); });
+    ASSERT_LT(CurrentGame().GamePhase(), EGamePhase::Start);
+    for (const int seat : AllSeats)
+        EXPECT_FALSE(IsShown(Format("Seat{0}/Counter", seat))) << seat;
+    EXPECT_EQ(Image(Find("Seat2/Picture")).GetSprite(), "ui/pictures/mystery-avatar");
     WaitForGameIn(EGameMode::Competitive);
 }
 
