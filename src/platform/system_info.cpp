@@ -1,5 +1,7 @@
 #include "platform/system_info.h"
 
+#include "base/log.h"
+#include "base/text.h"
 #include "platform/qt_text.h"
 
 #include <QDesktopServices>
@@ -18,6 +20,13 @@
 namespace spades {
 
 namespace {
+
+// A language tag as long as "zh-Hans-CN-x-private" is the longest that the settings have any business naming.
+constexpr std::size_t kLongestCultureName = 32;
+
+bool IsTagCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+}
 
 QByteArray ReadFirstLine(const QString& path) {
     QFile file(path);
@@ -58,6 +67,25 @@ SystemInfo ReadSystemInfo() {
 }
 
 std::string ReadSystemCultureName() {
+    // As the settings name it: Qt's system locale would add the country where the language is most spoken to a bare
+    // "pt", and the game keeps a region only where the machine names one.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string value = qEnvironmentVariable(variable).toStdString();
+        if (value.empty())
+            continue;
+        // "pt_BR.UTF-8" and "sr_RS@latin" name the language and region, then the character set or a variant.
+        std::string name = value.substr(0, value.find_first_of(".@"));
+        if (name == "C" || name == "POSIX")
+            return "en-US";
+        std::ranges::replace(name, '_', '-');
+        const bool isTag =
+            name.size() >= 2 && name.size() <= kLongestCultureName && std::ranges::all_of(name, IsTagCharacter);
+        if (!isTag) {
+            Log::Warning(Format("[Device] The language in {0} is not one: {1}", variable, value.substr(0, 40)));
+            return "en-US";
+        }
+        return name;
+    }
     const QLocale locale = QLocale::system();
     return locale.language() == QLocale::C ? "en-US" : locale.name().replace('_', '-').toStdString();
 }

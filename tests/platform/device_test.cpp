@@ -45,6 +45,32 @@ TEST_F(DeviceTest, OptionsWinOverSettingsAndToolsStayOnThisMachine) {
     EXPECT_THAT(device.OpenedUrls(), testing::ElementsAre("mailto:a@b.example"));
 }
 
+TEST_F(DeviceTest, TheSystemsLanguageIsTakenAsItsSettingsNameIt) {
+    const auto keep = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::pair{variable, value ? std::optional<std::string>(value) : std::nullopt};
+    };
+    const std::pair<const char*, std::optional<std::string>> saved[] = {keep("LC_ALL"), keep("LC_MESSAGES"),
+                                                                        keep("LANG")};
+    // Each is LC_ALL, LC_MESSAGES and LANG, and what the game makes of them; the first that is set counts.
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"", "", "pt", "pt"},
+        {"", "", "pt_BR.UTF-8", "pt-BR"},
+        {"", "de_AT.UTF-8", "pt", "de-AT"},
+        {"sr_RS@latin", "de_AT", "pt", "sr-RS"},
+        {"", "", "C.UTF-8", "en-US"},
+        {"", "", "POSIX", "en-US"},
+        {"", "", "pt_BR;rm -rf", "en-US"},
+    };
+    for (const auto& [all, messages, lang, culture] : cases) {
+        for (const auto& [variable, value] : {std::pair{"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}})
+            *value ? setenv(variable, value, 1) : unsetenv(variable);
+        EXPECT_EQ(ReadSystemCultureName(), culture) << all << " " << messages << " " << lang;
+    }
+    for (const auto& [variable, value] : saved)
+        value ? setenv(variable, value->c_str(), 1) : unsetenv(variable);
+}
+
 TEST_F(DeviceTest, OnlyTheMachinesOwnBatteryCounts) {
     _Folder.Write("a_mouse/type", "Battery\n");
     _Folder.Write("a_mouse/scope", "Device\n");

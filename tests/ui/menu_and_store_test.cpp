@@ -62,6 +62,12 @@ TEST_F(MenuAndStore, AGameThatWasBidIsForfeitedOnlyOnAYes) {
     EXPECT_EQ(CurrentGame().GameMode(), EGameMode::Relaxed);
     Tap("Competitive");
     Tap("Accept");
+    // The seats empty with the game given up, and stay so until the next one begins.
+    WaitUntil("the table", [this] { return IsOnTop(ScreenIDs::Game); });
+    ASSERT_LT(CurrentGame().GamePhase(), EGamePhase::Start);
+    for (const int seat : AllSeats)
+        EXPECT_FALSE(IsShown(Format("Seat{0}/Counter", seat))) << seat;
+    EXPECT_EQ(Image(Find("Seat2/Picture")).GetSprite(), "ui/pictures/mystery-avatar");
     WaitForGameIn(EGameMode::Competitive);
 }
 
@@ -170,6 +176,46 @@ TEST_F(MenuAndStore, TapsMadeAsTheBidClosesOpenEachScreenOnceAndTheGameWaitsForT
     EXPECT_FALSE(IsPaused());
     TableSteps::PlayAnyCard(*this);
     WaitUntil("the bots to answer", [] { return CurrentGame().CurrentTrick().CardsPlayed() > 1; });
+}
+
+TEST_F(MenuAndStore, ALockedLeaguesNoticeKeepsTheGamePausedUnderTheMenuAndAfterTheWand) {
+    TableSteps::SitDown(*this);
+    // The bots lead, so that a game let run under the notice shows at once.
+    Tamsel::LastFirstPlayerID().Set(LeftSeat);
+    TableSteps::WaitForBidTurn(*this);
+    const Vec2 leagues = Find("UIGameScreen/Leagues").Position();
+    const Vec2 menu = Find("UIGameScreen/Menu").Position();
+    Tap("UIBidScreen/Confirm");
+    TapAt(leagues);
+    TapAt(menu);
+    WaitForScreen(ScreenIDs::Menu);
+    EXPECT_EQ(ScreenStack(), "UIMainMenuScreen, UIGenericMessage, UIGameScreen");
+    Tap("UIMainMenuScreen/Close");
+    WaitForScreen(ScreenIDs::GenericMessage);
+    ASSERT_EQ(CurrentGame().StartingPlayerId(), LeftSeat);
+    const int played = CurrentGame().CurrentTrick().CardsPlayed();
+    Advance(4);
+    EXPECT_TRUE(IsPaused()) << "the notice is still open";
+    EXPECT_EQ(CurrentGame().CurrentTrick().CardsPlayed(), played);
+    Tap("UIGenericMessage/Accept");
+    Advance(1);
+    EXPECT_FALSE(IsPaused());
+
+    // The wand's own pause ends under the notice, which then lets the game run when it closes.
+    Tamsel::MagicWands().Set(2);
+    Tamsel::UsedMagicWand().Set(true);
+    TableSteps::WaitForTurn(*this);
+    Tap("UIGameScreen/Wand");
+    TableSteps::WaitForPhase(*this, EGamePhase::MagicWand);
+    Tap("UIGameScreen/Leagues");
+    WaitForScreen(ScreenIDs::GenericMessage);
+    Advance(4);
+    EXPECT_EQ(CurrentGame().GamePhase(), EGamePhase::Play);
+    EXPECT_TRUE(IsPaused()) << "the notice is still open";
+    Tap("UIGenericMessage/Accept");
+    Advance(1);
+    EXPECT_FALSE(IsPaused());
+    TableSteps::PlayAnyCard(*this);
 }
 
 TEST_F(MenuAndStore, AScreenOpenedDuringTheWandKeepsTheGamePausedUntilItCloses) {

@@ -16,8 +16,13 @@ TEST_F(Onboarding, ANewPlayerLeafsThroughTheRulesAndStartsACompetitiveGame) {
         EXPECT_EQ(std::ranges::count_if(rules.Parts("Step"), &Node::IsActive), 1);
         EXPECT_TRUE(rules.Parts("Step").at(dots - 1).IsActive());
     };
+    // Back from the first page leads back to where the rules were opened, and they open again on that page.
     Tap("HowToPlay");
+    expectPage(Text::TUTORIAL_MSG_1, 1);
     Tap("Reverse");
+    WaitForScreen(ScreenIDs::WelcomeScreen);
+    EXPECT_FALSE(IsOpen(ScreenIDs::HowToPlay));
+    Tap("HowToPlay");
     expectPage(Text::TUTORIAL_MSG_1, 1);
     Tap("UIHowToPlayScreen/Continue");
     Tap("UIHowToPlayScreen/Continue");

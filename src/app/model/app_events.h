@@ -86,6 +86,8 @@ struct ShowAvatarIconEvent {
 struct GameStoreCreatedEvent {
     GameStore* Store = nullptr;
 };
+// The game on the table was given up or has ended, and its store is gone; the next one is yet to come.
+struct GameLeftEvent {};
 struct ChangedThemeEvt {
     EThemeCategory Category = EThemeCategory::BG;
 };

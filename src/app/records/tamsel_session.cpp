@@ -88,6 +88,13 @@ void SetLastGameModeType(EGameMode mode) {
 
 void SetValidLanguageCode(std::string_view code) {
     std::string language = ToLowerAscii(code);
+    // A script between the language and the region, as in "pt-Latn-BR", goes without saying and would hide the region.
+    if (const std::size_t script = language.find('-'); script != std::string::npos) {
+        const std::size_t end = std::min(language.find('-', script + 1), language.size());
+        if (end - script == 5 && std::all_of(language.begin() + script + 1, language.begin() + end,
+                                             [](char c) { return c >= 'a' && c <= 'z'; }))
+            language.erase(script, end - script);
+    }
     if (language.find("zh") != std::string::npos)
         language = "zh-hans";
     else if (language == "pt-pt")

@@ -136,6 +136,7 @@ void SpadesStore::LeaveCurrentGame() {
     }
     EmitPopTo(ScreenIDs::Game);
     std::exchange(_CurrentGStore, nullptr)->ClearStore();
+    EmitChanges(GameLeftEvent{});
 }
 
 Routine SpadesStore::AnnounceWeeklyChallenge() {

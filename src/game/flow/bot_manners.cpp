@@ -37,6 +37,10 @@ float PlayResponseTime(const GameState& game, int seat) {
     return ponders ? DrawTime(ai.ai_online_min_play_time, ai.ai_online_max_play_time) : ai.ai_play_time;
 }
 
+float HintResponseTime() {
+    return Tamsel::AI()->ai_play_time;
+}
+
 SeededRandom NewBotRandom() {
     return SeededRandom(static_cast<int>(TimeKeeper::UtcNow().Ticks()));
 }

@@ -13,6 +13,8 @@ bool UsesBehaviourTrees();
 // How long a bot seems to think, in seconds. Bots that pass for online players take an uneven time.
 float BidResponseTime(const GameState& game);
 float PlayResponseTime(const GameState& game, int seat);
+// The player's own hint is never pondered: it comes at the pace of offline play in every mode.
+float HintResponseTime();
 
 // For the rare random card; a worker thread gets one of its own.
 SeededRandom NewBotRandom();

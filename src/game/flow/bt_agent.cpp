@@ -10,7 +10,7 @@ namespace spades {
 void BTAgent::RunTree(const GameState& game, bool isHint) {
     if (game.GamePhase() != EGamePhase::Play)
         return ReportBotFault(game, _BT.PlayerID(), "Game already finished but tried to run BTAgent");
-    _BT.Restart(PlayResponseTime(game, _BT.PlayerID()), isHint);
+    _BT.Restart(isHint ? HintResponseTime() : PlayResponseTime(game, _BT.PlayerID()), isHint);
     _Run.Replace(Run(game));
 }
 

@@ -39,10 +39,9 @@ public:
     bool IsOver() const { return GamePhase() == EGamePhase::GameWon || GamePhase() == EGamePhase::GameLost; }
 
     // The wand shows the partner's hand until the trick ends, so a trick that waits only to be collected has nothing
-    // left to show it for. The button and the store both ask here, before anything is paid.
-    bool CanUseMagicWand() const {
-        return GamePhase() == EGamePhase::Play && !MagicWandInUse() && !CurrentTrick().IsComplete();
-    }
+    // left to show it for, nor has one to which the player has already given a card. The button and the store both
+    // ask here, before anything is paid.
+    bool CanUseMagicWand() const { return IsToPlay(HumanSeat) && !MagicWandInUse() && !CurrentTrick().IsComplete(); }
     void UsePowerUp(EPowerUp powerUp, float delay);
 
     // Ends the round in play as it stands; the second ends the game with it. Nothing happens between rounds.

@@ -139,7 +139,7 @@ Routine UIGameButtons::HandleMagicWandButtonState() {
         _MagicWandButton.SetActive(
             (phase == EGamePhase::Play || phase == EGamePhase::CollectingTrick || phase == EGamePhase::MagicWand) &&
             game->GameMode() != EGameMode::Multiplayer);
-        _MagicWandButton.SetInteractable(game->CanUseMagicWand() && game->CurrentPlayerId() == HumanSeat);
+        _MagicWandButton.SetInteractable(game->CanUseMagicWand());
         co_await Wait(kWandPollSeconds);
     }
     _MagicWandButton.Hide();

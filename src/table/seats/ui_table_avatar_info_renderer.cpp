@@ -94,6 +94,10 @@ void UITableAvatarInfoRenderer::Refresh(IFluxEvent event) {
         Load();
     } else if (const auto* created = event.As<GameStoreCreatedEvent>()) {
         Observe(created->Store);
+    } else if (event.Is<GameLeftEvent>()) {
+        // The seats empty with the table, rather than show the last game's players until the next one begins.
+        Observe(nullptr);
+        Setup();
     } else if (_PlayerID == HumanSeat && event.Is<SelectAvatarEvent, AvatarPurchasedEvent, UserInfoChangedEvent>()) {
         LoadAvatar();
     } else if (const auto* theme = event.As<ChangedThemeEvt>()) {
@@ -135,6 +139,8 @@ Routine UITableAvatarInfoRenderer::DoLoad() {
 void UITableAvatarInfoRenderer::LoadAvatar() {
     if (const Sprite picture = SeatPortrait::Picture(_GameStore.Get(), _PlayerID); !picture.empty())
         _Avatar.SetSprite(picture);
+    else if (!SeatPlayer())
+        _Avatar.SetSprite(_EmptySeat);
 }
 
 void UITableAvatarInfoRenderer::LoadAvatarBG() {

@@ -66,6 +66,8 @@ private:
     const int _PlayerID = Self().GetInt("seat");
     Node _AvatarRT = Part("AvatarButton");
     Image _Avatar = Part("Portrait/Picture");
+    // What a seat shows while no one sits in it.
+    const Sprite _EmptySeat = _Avatar.GetSprite();
     Image _AvatarBG = Part("Portrait/Background");
     ClipPlayer _TurnRing = Part("TurnRing");
     Node _BidsOfTricksContainer = Part("Counter");

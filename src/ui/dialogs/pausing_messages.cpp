@@ -1,9 +1,10 @@
 #include "ui/dialogs/pausing_messages.h"
 
-#include "game/flow/game_store.h"
+#include "game/model/game_events.h"
 #include "progression/leagues/model/league_looks.h"
 #include "ui/messages/ui_message_helper.h"
 #include "ui/navigation/ui_manager.h"
+#include "ui/widgets/pausing_popup.h"
 
 namespace spades::UIMessageHelper {
 namespace {
@@ -12,8 +13,10 @@ void ShowPausing(UIMessageData data, int layer) {
     // The push would be dropped, and with it the answer that resumes the game.
     if (UIManager::Instance().GetScreen(ScreenIDs::GenericMessage))
         return;
-    const bool wasPaused = GameStore::InstanceExists() && GameStore::Instance()->GamePaused();
+    const bool wasPaused = GamePausedToKeep();
+    // At once, since the notice may wait for another screen to finish closing; once shown it holds the pause itself.
     Dispatcher::Dispatch(PauseGameEvent{true});
+    data.HoldsGamePaused = true;
     ShowNotice(std::move(data), layer, [wasPaused] {
         if (!wasPaused)
             ResumeGameUnlessHeld();

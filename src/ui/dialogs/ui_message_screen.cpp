@@ -25,6 +25,8 @@ void UIMessageScreen::OnPush(const std::any& data) {
 void UIMessageScreen::Fill(const std::any& data) {
     _Data = std::any_cast<UIMessageData>(data);
     _Answered = false;
+    if (_Data.HoldsGamePaused)
+        PauseGame();
     ShowText(_Title, _Data.TitleLiteral, _Data.Title, _Data.TitleKeyEnum);
     ShowText(_Message, _Data.MessageLiteral, _Data.Message, _Data.MessageKeyEnum);
     SetLocalizedText(_AcceptBtn.Caption(), _Data.YesKey);

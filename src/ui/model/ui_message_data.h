@@ -23,6 +23,9 @@ struct UIMessageData {
     Text CancelKey = Text::None;
     // The dialog stays open until this pops it.
     UIMessageCallback Result;
+    // Keeps the game paused while it is open, as the screens that stop the game do, so that another screen closing
+    // above it does not let the game run under it.
+    bool HoldsGamePaused = false;
 };
 
 } // namespace spades

@@ -22,8 +22,11 @@ void AUICarouselScreen::AdvanceStep() {
     ShowStep();
 }
 
+// Like the last page's Continue, the first page's Back leaves the carousel, for where it was opened from.
 void AUICarouselScreen::Reverse() {
-    _CurrentStep = std::max(0, _CurrentStep - 1);
+    if (_CurrentStep <= 0)
+        return OnClose();
+    --_CurrentStep;
     ShowStep();
 }
 

@@ -4,11 +4,14 @@
 
 namespace spades {
 
-void APausingPopup::OnPush(const std::any& data) {
-    // The wand's pause is not one to keep: when it ends it leaves the game to the screens that are open by then.
+bool GamePausedToKeep() {
     const Game* game = GameStore::RunningGame();
-    _WasPaused = GameStore::InstanceExists() && GameStore::Instance()->GamePaused() &&
-                 !(game && game->GamePhase() == EGamePhase::MagicWand);
+    return GameStore::InstanceExists() && GameStore::Instance()->GamePaused() &&
+           !(game && game->GamePhase() == EGamePhase::MagicWand);
+}
+
+void APausingPopup::OnPush(const std::any& data) {
+    _WasPaused = GamePausedToKeep();
     PauseGame();
     AUIPopup::OnPush(data);
 }

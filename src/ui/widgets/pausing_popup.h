@@ -16,4 +16,8 @@ private:
     bool _WasPaused = false;
 };
 
+// Whether the game is paused by something that a screen opened now should leave paused when it closes. The wand's
+// pause is not one to keep: when it ends it leaves the game to the screens that are open by then.
+bool GamePausedToKeep();
+
 } // namespace spades

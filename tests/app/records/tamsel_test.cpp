@@ -33,8 +33,14 @@ TEST_F(TamselRules, OnlyTheFirstSessionSetsUpANewPlayer) {
 }
 
 TEST_F(TamselRules, TheFirstSessionSpeaksTheDevicesLanguageInItsRegionWhereItCan) {
-    for (const auto& [device, language] :
-         {std::pair{"pt-BR", "pt-br"}, {"pt-PT", "pt"}, {"de-AT", "de"}, {"zh-TW", "zh-hans"}, {"fi-FI", "en"}}) {
+    for (const auto& [device, language] : {std::pair{"pt-BR", "pt-br"},
+                                           {"pt-Latn-BR", "pt-br"},
+                                           {"pt", "pt"},
+                                           {"pt-PT", "pt"},
+                                           {"de-AT", "de"},
+                                           {"sr-Latn", "en"},
+                                           {"zh-TW", "zh-hans"},
+                                           {"fi-FI", "en"}}) {
         _Options.Language = device;
         Relaunch();
         Tamsel::SessionCount().Set(0);

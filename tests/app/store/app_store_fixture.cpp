@@ -18,6 +18,8 @@ std::string Describe(IFluxEvent event) {
         return Format("throw {0}", item->Data.value().Id);
     if (event.Is<ChangedThemeEvt>())
         return "changed theme";
+    if (event.Is<GameLeftEvent>())
+        return "left the game";
     if (event.Is<ThemeBoughtEvt, AvatarPurchasedEvent, UserBoughtConsumableInAppEvent>())
         return "bought";
     return "other";

@@ -167,8 +167,8 @@ TEST_F(AppStoreGames, TheWeeklyChallengeAndTheRatingComeBeforeAGameThatThePlayer
     EXPECT_THAT(Screens().Heard(), ElementsAre("other", "UIGameScreen@1"));
 
     StartGame();
-    EXPECT_THAT(Screens().Heard(), ElementsAre("back to UIGameScreen", "UIWeeklyPromoScreen@0", "other",
-                                               "UIRateScreen@2000", "other", "UIGameScreen@1"));
+    EXPECT_THAT(Screens().Heard(), ElementsAre("back to UIGameScreen", "left the game", "UIWeeklyPromoScreen@0",
+                                               "other", "UIRateScreen@2000", "other", "UIGameScreen@1"));
 }
 
 TEST_F(AppStoreGames, TimeAwayEndsAnOnlineTableOnceAndAfterAnHourTheSession) {

@@ -77,7 +77,7 @@ TEST_P(BothBots, AHintShowsALegalCardOnlyInThePlayersTurn) {
     EXPECT_THAT(Telemetry::Exceptions(), IsEmpty());
 }
 
-TEST_P(BothBots, AWandUsedWhileABotThinksHoldsTheGameAndIsPaidOnce) {
+TEST_P(BothBots, AWandIsRefusedWhileABotThinksAndInTheTurnHoldsTheGameAndIsPaidOnce) {
     Tamsel::MagicWands().Set(2);
     Tamsel::AI().Edit().ai_play_time = 1;
     StartGame();
@@ -85,17 +85,25 @@ TEST_P(BothBots, AWandUsedWhileABotThinksHoldsTheGameAndIsPaidOnce) {
     PlayFirstLegalCard();
     Advance(0.5);
     Dispatcher::Dispatch(PowerUpClickedEvent{});
+    EXPECT_FALSE(TheGame().MagicWandInUse());
+    EXPECT_EQ(Tamsel::MagicWands().Value(), 2);
+
+    RunToHumanTurn();
+    const size_t plays = Table().Plays.size();
+    Dispatcher::Dispatch(PowerUpClickedEvent{});
     Dispatcher::Dispatch(PowerUpClickedEvent{});
     Advance(10);
     EXPECT_THAT(Table().Shown, ElementsAre("wand"));
     EXPECT_TRUE(Store().GamePaused());
-    EXPECT_EQ(Table().Plays.size(), 1u);
+    EXPECT_EQ(TheGame().GamePhase(), EGamePhase::MagicWand);
 
     Table().DialogOpen = false;
-    RunUntil([] { return Table().Plays.size() == 2; });
+    RunUntil([] { return TheGame().GamePhase() == EGamePhase::Play; });
     EXPECT_TRUE(Tamsel::UsedMagicWand().Value());
     Dispatcher::Dispatch(PowerUpClickedEvent{});
     EXPECT_EQ(Tamsel::MagicWands().Value(), 1);
+    PlayFirstLegalCard();
+    EXPECT_EQ(Table().Plays.size(), plays + 1);
 
     RunUntil([] { return !TheGame().MagicWandInUse(); });
     Tamsel::MagicWands().Set(0);

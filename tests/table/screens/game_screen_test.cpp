@@ -148,6 +148,35 @@ TEST_F(GameScreenTest, TheWandIsRefusedWhileATrickWaitsToBeCollected) {
     EXPECT_EQ(reveals, 0);
 }
 
+TEST_F(GameScreenTest, TheWandIsRefusedOnceThePlayerHasPlayed) {
+    PlayToFirstTurn();
+    const int wands = Tamsel::MagicWands().Value();
+    int reveals = 0;
+    const EventTap tap([&](IFluxEvent event) { reveals += event.Is<MagicWandUsedEvent>(); });
+    const Vec2 wand = Find("UIGameScreen/Wand").Position();
+    // The button still looks ready in the frame after the card.
+    Tap(CurrentGame().LegalPlays(HumanSeat).front().ToString());
+    TapAt(wand);
+    Advance(1);
+    EXPECT_EQ(Tamsel::MagicWands().Value(), wands);
+    EXPECT_EQ(reveals, 0);
+    EXPECT_FALSE(CurrentGame().MagicWandInUse());
+}
+
+TEST_F(GameScreenTest, TheHintAnswersAtOnceInAnOnlineGameAndAgainOnASecondTap) {
+    PlayToFirstTurn(EGameMode::Multiplayer);
+    RC_AI& ai = Tamsel::AI().Edit();
+    ai.ai_online_min_play_time = 3;
+    ai.ai_online_max_play_time = 4;
+    int hints = 0;
+    const EventTap tap([&](IFluxEvent event) { hints += event.Is<ShowHintCardEvent>(); });
+    for (int taps = 1; taps <= 2; ++taps) {
+        Tap("UIGameScreen/Hint");
+        Advance(0.8);
+        EXPECT_EQ(hints, taps);
+    }
+}
+
 TEST_F(GameScreenTest, AnOnlineGameHasNoWand) {
     PlayToFirstTurn(EGameMode::Multiplayer);
     EXPECT_FALSE(IsShown("UIGameScreen/Wand"));

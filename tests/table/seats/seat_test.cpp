@@ -55,15 +55,25 @@ TEST_F(SeatTest, BalloonsSpeakTheBidsUntilPlayBegins) {
     EXPECT_TRUE(IsShown("Seat1/Counter") && IsShown("Seat3/Counter"));
 }
 
-TEST_F(SeatTest, ANilShowsItsBadgeAndANewGameClearsTheSeat) {
+TEST_F(SeatTest, ANilShowsItsBadgeAndLeavingTheGameClearsTheSeats) {
+    const Sprite emptySeat = SpriteOf("Seat2/Picture");
     DealNewGame();
     Bid(0);
     Advance(1.3);
     EXPECT_EQ(TextOf("Seat1/TricksOverBid"), "0/0");
     EXPECT_TRUE(IsShown("Seat1/Medal") && IsShown("Seat1/BidNil"));
     EXPECT_FALSE(IsShown("Seat1/BidAmount") || IsShown("Seat1/Failed"));
+    EXPECT_NE(SpriteOf("Seat2/Picture"), emptySeat);
 
+    // In the frame the game is left, not a second later when the next one begins.
     StartNewGame();
+    Step();
+    for (const int seat : AllSeats)
+        EXPECT_FALSE(IsShown(Format("Seat{0}/Counter", seat))) << seat;
+    EXPECT_FALSE(IsShown("Seat1/Medal") || IsShown("Seat1/Balloon"));
+    for (const int seat : {LeftSeat, PartnerSeat, RightSeat})
+        EXPECT_EQ(SpriteOf(Format("Seat{0}/Picture", seat)), emptySeat) << seat;
+
     WaitForPhase(EGamePhase::Start);
     EXPECT_FALSE(IsShown("Seat1/Medal") || IsShown("Seat1/Balloon") || IsShown("Seat1/Counter"));
     EXPECT_EQ(SpriteOf("Seat2/Picture"),

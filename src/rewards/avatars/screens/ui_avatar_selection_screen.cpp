@@ -10,7 +10,6 @@ namespace spades {
 namespace {
 
 constexpr float kBeforeFlight = 0.5f;
-constexpr int kFlyingDiamonds = 15;
 constexpr float kCountDown = 0.3f;
 constexpr float kAfterCountDown = 1;
 
@@ -59,7 +58,7 @@ Routine UIAvatarSelectionScreen::ShowPurchase(Avatar avatar) {
     co_await Wait(kBeforeFlight);
 
     const Node coinPoint = _Scrollers.at(static_cast<size_t>(avatar.Category))->CoinPointOf(avatar.ID);
-    const UIResourceAnimation flight = FlyDiamonds(coinPoint, _Diamonds.Source(), kFlyingDiamonds);
+    const UIResourceAnimation flight = FlyDiamonds(coinPoint, _Diamonds.Source(), MostFlyingIcons);
     co_await WaitWhile([&flight] { return flight.IsPlaying(); });
     _Diamonds.CountToBalance(_Diamonds.Balance() + avatar.Cost, kCountDown);
     co_await Wait(kAfterCountDown);
