@@ -40,8 +40,9 @@ public:
     DateTime NextFreeDate() const { return DateTime(_NextFreeDate); }
     // Negative once it has passed.
     TimeSpan TimeToNextFreeSpin() const;
-    // Whether a new wheel is due.
-    bool IsDirty() const { return !_Loaded || TimeToNextFreeSpin() <= TimeSpan(); }
+    // Whether a new wheel is due. A wheel lasts until the next midnight, so one that lasts longer was made while the
+    // clock ran ahead, and is replaced rather than kept until the clock reaches that date.
+    bool IsDirty() const;
 
     // Installs a wheel that lasts until the next midnight of UTC.
     void Reset(const std::vector<FortuneWheelSliceData>& data, int multiplier);

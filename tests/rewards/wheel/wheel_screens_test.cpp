@@ -237,6 +237,35 @@ TEST_F(WheelScreens, TheMenuButtonCountsDownToTheNextWheelAndGoesWhenTheWheelIsO
     EXPECT_FALSE(IsShown("Gift/Root"));
 }
 
+// A wheel spent at a date far ahead must not stay spent until then once the clock is right again.
+TEST_F(WheelScreens, AWheelSpentWithTheClockFarAheadIsRenewedWhenTheClockIsRight) {
+    SitDown();
+    Restart();
+    WaitForScreen(ScreenIDs::NewBackgroundScreen);
+    Tap("Apply");
+    const DateTime today = Time().UtcNow();
+    for (const DateTime ahead : {today.AddDays(364), DateTime{2084, 1, 1}}) {
+        Time().SetUtcNow(ahead);
+        Restart();
+        Wheel().CheckData();
+        while (Wheel().Data().HasSpinsLeft())
+            Wheel().Spin();
+        Time().SetUtcNow(today);
+        Restart();
+        SitDown();
+        Tap("UIGameScreen/Menu");
+        WaitForScreen(ScreenIDs::Menu);
+        EXPECT_EQ(TextOf("Gift"), "Daily wheel") << ahead.ToString();
+        EXPECT_TRUE(Wheel().Data().HasSpinsLeft());
+    }
+    // One that is spent today still waits for midnight.
+    while (Wheel().Data().HasSpinsLeft())
+        Wheel().Spin();
+    Restart();
+    SitDown();
+    EXPECT_FALSE(Wheel().Data().HasSpinsLeft());
+}
+
 TEST_F(WheelScreens, ThePromotionLeadsToTheWheelOnceAndTheMenuBeneathStaysPaused) {
     SitDown();
     Tap("UIGameScreen/Menu");
