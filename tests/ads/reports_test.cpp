@@ -151,6 +151,7 @@ TEST_F(AdReports, AnUploadStampedInTheFutureHoldsNothingBack) {
     WatchedBackend& backend = World::Install<HttpClient, WatchedBackend>();
     GameServicesTracker::Initialize("en", "device", "Spades", "1.0", "origin");
     Tamsel::AdRequestData().Edit().LastUpdate = Time().UtcNow().AddDays(365).Ticks();
+    Unit(REWARDED).FillsFrom = 3;
     Start();
     Advance(60);
     EXPECT_THAT(backend.Accepted["/adrequests"], testing::SizeIs(1));

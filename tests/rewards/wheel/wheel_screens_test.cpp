@@ -264,6 +264,8 @@ TEST_F(WheelScreens, AWheelSpentWithTheClockFarAheadIsRenewedWhenTheClockIsRight
     Restart();
     SitDown();
     EXPECT_FALSE(Wheel().Data().HasSpinsLeft());
+    // The advert log was stamped at each date ahead too.
+    EXPECT_THAT(TakeComplaints(), testing::Each(HasSubstr("[AdLogger] The last upload")));
 }
 
 TEST_F(WheelScreens, ThePromotionLeadsToTheWheelOnceAndTheMenuBeneathStaysPaused) {
