@@ -26,11 +26,6 @@ TimeSpan FortuneWheelData::TimeToNextFreeSpin() const {
     return NextFreeDate() - TimeKeeper::UtcNow();
 }
 
-bool FortuneWheelData::IsDirty() const {
-    const TimeSpan left = TimeToNextFreeSpin();
-    return !_Loaded || left <= TimeSpan() || left > TimeSpan::FromDays(1);
-}
-
 void FortuneWheelData::Reset(const std::vector<FortuneWheelSliceData>& data, int multiplier) {
     _SpinsCount = 0;
     _Prizes.Clear();

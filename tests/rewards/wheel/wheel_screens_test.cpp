@@ -264,8 +264,14 @@ TEST_F(WheelScreens, AWheelSpentWithTheClockFarAheadIsRenewedWhenTheClockIsRight
     Restart();
     SitDown();
     EXPECT_FALSE(Wheel().Data().HasSpinsLeft());
-    // The advert log was stamped at each date ahead too.
-    EXPECT_THAT(TakeComplaints(), testing::Each(HasSubstr("[AdLogger] The last upload")));
+    // Each wheel ahead was renewed once, and the advert log was stamped at each date ahead too.
+    const std::vector<std::string> complaints = TakeComplaints();
+    EXPECT_EQ(std::ranges::count_if(complaints,
+                                    [](const std::string& line) {
+                                        return line.starts_with("[FortuneWheelManager] The wheel lasts until");
+                                    }),
+              2);
+    EXPECT_THAT(complaints, testing::Each(testing::AnyOf(HasSubstr("[FortuneWheelManager]"), HasSubstr("[AdLogger]"))));
 }
 
 TEST_F(WheelScreens, ThePromotionLeadsToTheWheelOnceAndTheMenuBeneathStaysPaused) {
