@@ -20,7 +20,7 @@ std::string ErrorText(const AdController& ad) {
 }
 
 std::int64_t MillisecondsSinceRequest(const AdController& ad) {
-    return (Time().LocalNow() - ad.LastRequestTime()).WholeMilliseconds();
+    return ad.SinceLastRequest(Time().RealNow()).WholeMilliseconds();
 }
 
 template <class EState>

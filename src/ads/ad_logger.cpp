@@ -1,6 +1,7 @@
 #include "ads/ad_logger.h"
 
 #include "ads/ads_manager.h"
+#include "base/log.h"
 #include "base/saturating.h"
 #include "base/text.h"
 #include "foundation/time/time_keeper.h"
@@ -78,6 +79,11 @@ void AdLogger::Initialize(std::unique_ptr<IAdRequestDataProvider> provider) {
         }
     }
     _LastSent = DateTime(data.LastUpdate);
+    // Stamped while the clock ran ahead: waiting for that date would hold the log back, and let it grow, meanwhile.
+    if (_LastSent > TimeKeeper::UtcNow()) {
+        Log::Warning("[AdLogger] The last upload " + _LastSent.ToString() + " is later than now, and counts as none");
+        _LastSent = {};
+    }
 
     Listen<Interstitial>(AdFormat::INTERSTITIAL);
     Listen<Rewarded>(AdFormat::REWARDED);

@@ -33,7 +33,7 @@ Routine AdScheduler::Waterfall(FullScreenController<EState>& ad, AdFormat format
 }
 
 void AdScheduler::Step() {
-    const DateTime now = Time().LocalNow();
+    const double now = Time().RealNow();
     if (_CanUpdate.Interstitial && _Interstitial.HasUnit() && _Interstitial.IsDue(now))
         _InterstitialWaterfall.StartIfIdle(Waterfall(_Interstitial, AdFormat::INTERSTITIAL));
     if (_CanUpdate.Rewarded && _Rewarded.HasUnit())
@@ -63,7 +63,7 @@ void AdScheduler::AnswerRewarded() {
         _Rewarded.OnRewardClaimed();
 }
 
-void AdScheduler::UpdateRewarded(DateTime now) {
+void AdScheduler::UpdateRewarded(double now) {
     AnswerRewarded();
     if (!_Rewarded.IsDue(now))
         return;
@@ -81,13 +81,13 @@ void AdScheduler::RequestBanner(BannerRequestInfo info) {
     _ShowBanner = _CanUpdate.Banner = true;
 }
 
-void AdScheduler::UpdateBanner(DateTime now) {
+void AdScheduler::UpdateBanner(double now) {
     if (!_ShowBanner) {
         if (_Banner.State() != BannerState::None)
             _Banner.Hide();
         return;
     }
-    const TimeSpan elapsed = now - _Banner.LastRequestTime();
+    const TimeSpan elapsed = _Banner.SinceLastRequest(now);
     switch (_Banner.State()) {
     case BannerState::Showing:
         _FailedBannerCount = 0;

@@ -41,8 +41,9 @@ private:
     template <class EState>
     Routine Waterfall(FullScreenController<EState>& ad, AdFormat format);
     void AnswerRewarded();
-    void UpdateRewarded(DateTime now);
-    void UpdateBanner(DateTime now);
+    // Now is a reading of the steady clock.
+    void UpdateRewarded(double now);
+    void UpdateBanner(double now);
     int BannerFloor();
     void RequestBannerAt(int floor);
     Routine CloseBannerSoon();

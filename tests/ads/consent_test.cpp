@@ -1,5 +1,6 @@
 #include "ads/ads_test.h"
 #include "ads/consent/cmp_utils.h"
+#include "support/scoped_time_zone.h"
 
 namespace spades {
 namespace {
@@ -100,6 +101,16 @@ TEST_F(AdConsentFlow, OnlyAPlayerWhoDeclinedLongEnoughAgoIsAskedAgain) {
     }
     EXPECT_THAT(EventsStartingWith("cmp"),
                 ElementsAre("cmp_request origin=app_open_expired", "cmp_request_result_no origin=app_open_expired"));
+}
+
+// An hour after the answer is an hour later, even when the clocks went back from summer time meanwhile.
+TEST_F(AdConsentFlow, TheTimeBeforeAskingAgainCountsAcrossTheChangeOfDaylightSaving) {
+    const ScopedTimeZone berlin("Europe/Berlin");
+    // At 01:50 summer time, and back at 02:01 winter time.
+    Time().SetUtcNow({2026, 10, 24, 23, 50});
+    Start();
+    ComeBackAfter(71.0 / (24 * 60), std::string(10, '0'), 60);
+    EXPECT_EQ(_Consent->FormsShown, 1);
 }
 
 TEST_F(AdConsentFlow, APrivacyFormThatFailsCompletesOnceAndChangesNothing) {

@@ -146,6 +146,17 @@ TEST_F(AdReports, TheLogReachesTheBackEndAtOnceAndThenEveryHalfHour) {
     EXPECT_THAT(Tamsel::AdRequestData()->Requests, IsEmpty());
 }
 
+// An upload stamped while the clock ran ahead must not hold the log back until the clock gets there.
+TEST_F(AdReports, AnUploadStampedInTheFutureHoldsNothingBack) {
+    WatchedBackend& backend = World::Install<HttpClient, WatchedBackend>();
+    GameServicesTracker::Initialize("en", "device", "Spades", "1.0", "origin");
+    Tamsel::AdRequestData().Edit().LastUpdate = Time().UtcNow().AddDays(365).Ticks();
+    Unit(REWARDED).FillsFrom = 3;
+    Start();
+    Advance(60);
+    EXPECT_THAT(backend.Accepted["/adrequests"], testing::SizeIs(1));
+}
+
 TEST(AdRequestLog, TheUploadHasTheBackEndsShape) {
     const AdRequestItem entry{true,  250,      DateTime(2026, 3, 4, 5, 6, 7).Ticks() + 89,
                               true,  1500.5f,  BANNER,

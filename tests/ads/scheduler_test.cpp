@@ -1,4 +1,5 @@
 #include "ads/ads_test.h"
+#include "support/scoped_time_zone.h"
 
 namespace spades {
 namespace {
@@ -29,6 +30,31 @@ TEST_F(AdSchedule, WithoutFillEachFormatWalksDownItsFloorsAndThenBacksOff) {
         const std::vector<int> floors = FloorsAsked(format);
         EXPECT_THAT(std::vector(floors.begin(), floors.begin() + 6), ElementsAre(1, 2, 3, 4, 4, 4));
     }
+}
+
+// Elapsed times are measured on a clock that does not jump: neither the autumn change in Berlin, when local time goes
+// back an hour, nor a player setting the calendar back a day holds up a single request.
+TEST_F(AdSchedule, NeitherTheChangeOfDaylightSavingNorAClockSetBackDelaysAnAdvert) {
+    const ScopedTimeZone berlin("Europe/Berlin");
+    // Twenty minutes before 03:00 summer time becomes 02:00 winter time.
+    Time().SetUtcNow({2026, 10, 25, 0, 40});
+    for (const AdFormat format : {BANNER, REWARDED, APPOPEN})
+        Unit(format).FillsFrom = ScriptedAds::kNever;
+    Start();
+    Ads().RequestBanner();
+    Advance(kHour + 10);
+    Time().SetUtcNow(Time().UtcNow().AddDays(-1));
+    Advance(kHour * 2);
+
+    EXPECT_THAT(Gaps(INTERSTITIAL), ElementsAre(2700, 2700, 2700, 2700));
+    EXPECT_THAT(Gaps(APPOPEN), ElementsAre(3600, 3600, 3600));
+    std::vector<int> bannerGaps{30, 30, 30, 60, 60, 120, 180, 240, 300, 360, 420, 480, 540};
+    bannerGaps.resize(26, 600);
+    EXPECT_EQ(Gaps(BANNER), bannerGaps);
+    std::vector<int> rewardedGaps{0, 0, 0};
+    for (int minutes = 1; minutes <= 18; ++minutes)
+        rewardedGaps.push_back(minutes * 60);
+    EXPECT_EQ(Gaps(REWARDED), rewardedGaps);
 }
 
 TEST_F(AdSchedule, AFillEndsTheBackOff) {

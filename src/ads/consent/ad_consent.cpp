@@ -112,7 +112,8 @@ Task<bool> AdConsent::GatherConsent() {
 }
 
 Routine AdConsent::OnConsentAlreadyObtained() {
-    const TimeSpan sinceAsked = Time().LocalNow() - _ConsentData.LastUpdateDate();
+    // Counted between instants: local times differ by an extra hour across a change of daylight saving.
+    const TimeSpan sinceAsked = Time().UtcNow() - _ConsentData.LastUpdateDate().ToUniversalTime();
     if (_ConsentUpdateInterval <= 0 || sinceAsked.TotalMinutes() < _ConsentUpdateInterval)
         co_return;
     StampDate();

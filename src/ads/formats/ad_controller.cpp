@@ -3,6 +3,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace spades {
 
@@ -17,10 +18,15 @@ void AdController::SetUnit(std::string code) {
 }
 
 void AdController::NoteRequest(std::string key, int value) {
-    _LastRequestTime = Time().LocalNow();
+    _LastRequestAt = Time().RealNow();
     _ErrorCode = _ErrorMessage = "";
     _KvpKey = std::move(key);
     _KvpValue = value;
+}
+
+TimeSpan AdController::SinceLastRequest(double now) const {
+    return _LastRequestAt ? TimeSpan::FromSeconds(now - *_LastRequestAt)
+                          : TimeSpan{std::numeric_limits<std::int64_t>::max()};
 }
 
 AdRequest AdController::BuildRequest() const {

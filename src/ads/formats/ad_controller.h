@@ -4,11 +4,14 @@
 #include "base/date_time.h"
 #include "platform/ads/mobile_ads.h"
 
+#include <optional>
+
 namespace spades {
 
 // What the controllers of all four formats share: the ad unit, what is known of the last request, and the report of
 // paid impressions. The world has one controller per format, reached with World::Get, and each holds at most one
-// advert. Times are readings of the device's local clock.
+// advert. Elapsed times are measured on the world's steady clock, which neither daylight saving nor a player setting
+// the device's calendar moves.
 class AdController : public Owner {
 public:
     // The targeting value of a request that asks for no floor.
@@ -17,9 +20,11 @@ public:
     // False until Initialize has given it a unit; until then the format is not served.
     bool HasUnit() const { return !_Code.empty(); }
 
-    DateTime LastRequestTime() const { return _LastRequestTime; }
+    // Since the last request, at this reading of the steady clock (Time().RealNow()); without one, longer than any
+    // delay.
+    TimeSpan SinceLastRequest(double now) const;
     // Makes every delay count as elapsed.
-    void ForceUpdate() { _LastRequestTime = {}; }
+    void ForceUpdate() { _LastRequestAt.reset(); }
 
     const std::string& ErrorCode() const { return _ErrorCode; }
     const std::string& ErrorMessage() const { return _ErrorMessage; }
@@ -43,7 +48,8 @@ protected:
     static void Release(std::shared_ptr<void> serviceObject);
 
     std::string _Code;
-    DateTime _LastRequestTime;
+    // A reading of the steady clock.
+    std::optional<double> _LastRequestAt;
     std::string _ErrorCode;
     std::string _ErrorMessage;
     AdResponseInfo _Response;

@@ -90,14 +90,14 @@ void FullScreenController<EState>::OnFailed() {
 
 template <class EState>
 void FullScreenController<EState>::OnNothingToRequest() {
-    this->_LastRequestTime = Time().LocalNow();
+    this->_LastRequestAt = Time().RealNow();
     if (this->State() != EState::Ready)
         OnFailed();
 }
 
 template <class EState>
-bool FullScreenController<EState>::IsDueWithBackOff(DateTime now, TimeSpan backOff) const {
-    const TimeSpan elapsed = now - this->_LastRequestTime;
+bool FullScreenController<EState>::IsDueWithBackOff(double now, TimeSpan backOff) const {
+    const TimeSpan elapsed = this->SinceLastRequest(now);
     switch (this->State()) {
     case EState::None:
     case EState::RequestFailed:

@@ -16,7 +16,8 @@ public:
     virtual void Show();
 
     // Whether the next request should go out.
-    virtual bool IsDue(DateTime now) const = 0;
+    // Now is a reading of the steady clock.
+    virtual bool IsDue(double now) const = 0;
 
     // The search through the floors found no advert.
     void OnFailed();
@@ -29,7 +30,7 @@ protected:
     FullScreenController(FullScreenKind kind, std::string crashKey) : _Kind(kind), _CrashKey(std::move(crashKey)) {}
 
     // The schedule of the formats that search through floors.
-    bool IsDueWithBackOff(DateTime now, TimeSpan backOff) const;
+    bool IsDueWithBackOff(double now, TimeSpan backOff) const;
     void DestroyAd();
 
     virtual void OnRequested() {}

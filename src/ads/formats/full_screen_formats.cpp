@@ -10,9 +10,9 @@ void Interstitial::Show() {
     FullScreenController::Show();
 }
 
-bool Rewarded::IsDue(DateTime now) const {
+bool Rewarded::IsDue(double now) const {
     if (State() == RewardedState::Canceled)
-        return !AwaitsLateReward() && now - _LastRequestTime >= kAdRequestDelay;
+        return !AwaitsLateReward() && SinceLastRequest(now) >= kAdRequestDelay;
     return IsDueWithBackOff(now, FailedTimeout());
 }
 
@@ -40,32 +40,32 @@ void Rewarded::OnClosed() {
 }
 
 void AppOpenAdvert::Show() {
-    if (Time().LocalNow() < _ExpireTime)
+    if (Time().RealNow() < _ExpiresAt)
         FullScreenController::Show();
 }
 
-bool AppOpenAdvert::IsDue(DateTime now) const {
+bool AppOpenAdvert::IsDue(double now) const {
     constexpr TimeSpan kRetryDelay{TimeSpan::TicksPerHour};
     switch (State()) {
     case AppOpenAdState::None:
         return true;
     case AppOpenAdState::RequestFailed:
     case AppOpenAdState::ShowFailed:
-        return now - _LastRequestTime >= kRetryDelay;
+        return SinceLastRequest(now) >= kRetryDelay;
     case AppOpenAdState::Ready:
-        return now >= _ExpireTime;
+        return now >= _ExpiresAt;
     default:
         return false;
     }
 }
 
 void AppOpenAdvert::OnLoaded() {
-    _ExpireTime = Time().LocalNow() + TIMEOUT;
+    _ExpiresAt = Time().RealNow() + TIMEOUT.TotalSeconds();
     Log::Info("AppOpenAd loaded with response : " + NetworkName());
 }
 
 void AppOpenAdvert::OnShow() {
-    _LastRequestTime = Time().LocalNow();
+    _LastRequestAt = Time().RealNow();
     Log::Info("Showing AppOpenAd.");
 }
 

@@ -10,7 +10,7 @@ public:
     Interstitial() : FullScreenController(FullScreenKind::Interstitial, "interstitial_network") {}
 
     void Show() override;
-    bool IsDue(DateTime now) const override { return IsDueWithBackOff(now, CappedBackOffAfter(FailedCount())); }
+    bool IsDue(double now) const override { return IsDueWithBackOff(now, CappedBackOffAfter(FailedCount())); }
 
     // With the ad unit, on every call of Show, whether or not there is anything to show.
     Signal<const std::string&> OnInterstitialPreShowEvent;
@@ -27,7 +27,7 @@ public:
 
     Rewarded() : FullScreenController(FullScreenKind::Rewarded, "rewarded_network") {}
 
-    bool IsDue(DateTime now) const override;
+    bool IsDue(double now) const override;
     TimeSpan FailedTimeout() const { return BackOffAfter(FailedCount()); }
 
     bool HasRewarded() const { return _HasRewarded; }
@@ -56,13 +56,14 @@ public:
     AppOpenAdvert() : FullScreenController(FullScreenKind::AppOpen, "interstitial_network") {}
 
     void Show() override;
-    bool IsDue(DateTime now) const override;
+    bool IsDue(double now) const override;
 
 private:
     void OnLoaded() override;
     void OnShow() override;
 
-    DateTime _ExpireTime;
+    // A reading of the steady clock.
+    double _ExpiresAt = 0;
 };
 
 } // namespace spades

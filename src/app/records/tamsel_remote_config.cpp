@@ -14,14 +14,15 @@ struct Fetcher : Owner {
     bool IsFetching = false;
     bool UpdateSuccess = false;
     bool Processed = false;
-    DateTime LastFetch;
+    // A reading of the steady clock, so that the interval counts as it passes whatever the calendar does.
+    std::optional<double> LastFetchAt;
     std::map<int, std::function<void()>> Actions;
     int ActionCount = 0;
 
     void Fetch() {
         if (std::exchange(IsFetching, true))
             return;
-        LastFetch = Time().UtcNow();
+        LastFetchAt = Time().RealNow();
         // A key that the service does not know then comes back as it is now.
         RemoteValues defaults;
         for (const BaseRecord* record : Tamsel::GetRemoteRecords())
@@ -59,7 +60,8 @@ void Tamsel::FetchRemoteData() {
 }
 
 void Tamsel::OnApplicationResume() {
-    if (Initialized() && Time().UtcNow() - World::Get<Fetcher>().LastFetch >= kFetchInterval)
+    const std::optional<double> last = World::Get<Fetcher>().LastFetchAt;
+    if (Initialized() && (!last || Time().RealNow() - *last >= kFetchInterval.TotalSeconds()))
         FetchRemoteData();
 }
 

@@ -19,8 +19,15 @@ namespace {
 // A pause of this length ends the league session.
 constexpr double kLastPauseMaxSessionMinutes = 60;
 
-std::optional<DateTime> GetLastLogin() {
-    return DateTime::ParseIso(Tamsel::LastLeagueLogin().Value());
+// A last login later than now was stored while the clock ran ahead. Taken as it is, it would keep the next weeks from
+// being examined until the clock caught up with it, so it counts as none and the next check stores the present.
+std::optional<DateTime> GetLastLogin(DateTime now) {
+    const std::optional<DateTime> last = DateTime::ParseIso(Tamsel::LastLeagueLogin().Value());
+    if (!last || *last <= now)
+        return last;
+    Log::Warning(Format("[LeaguesManager] The last login {0} is later than now, and counts as none",
+                        Tamsel::LastLeagueLogin().Value()));
+    return std::nullopt;
 }
 
 // As "2025-03-09 14:30:00Z".
@@ -127,7 +134,7 @@ void LeaguesManager::FetchLeagues() {
 
 void LeaguesManager::UpdateWeekData() {
     const DateTime now = TimeKeeper::UtcNow();
-    const std::optional<DateTime> last = GetLastLogin();
+    const std::optional<DateTime> last = GetLastLogin(now);
     if (!last || (now - *last).Days() > Tamsel::Leagues()->max_days_to_check_past_leagues ||
         Tamsel::LeagueSessionCount().Value() == 1)
         return SaveLastLogin(now);

@@ -66,12 +66,17 @@ void GiftsManager::Synchronize(const RC_Gift& rcGift) {
     const std::optional<DateTime> start = ParseDateString(rcGift.start_date);
     const std::optional<DateTime> end = ParseDateString(rcGift.end_date);
     const bool onOffer = rcGift.is_available && start && end && *start <= today && today <= *end;
-    if (!onOffer)
-        _Data.RemoveGift(rcGift.name, false);
-    else if (Gift* stored = _Data.GetGift(rcGift.name))
+    Gift* stored = _Data.GetGift(rcGift.name);
+    // A gift that was handed out is kept for as long as it is configured, so that a clock set outside its window and
+    // back again cannot hand it out a second time.
+    if (!onOffer) {
+        if (!stored || !stored->IsCompleted)
+            _Data.RemoveGift(rcGift.name, false);
+    } else if (stored) {
         UpdateGift(*stored, rcGift);
-    else
+    } else {
         _Data.AddGift(CreateGift(rcGift, *start, *end), false);
+    }
 }
 
 std::optional<Gift> GiftsManager::GetAvailableGift() const {

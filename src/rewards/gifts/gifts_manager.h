@@ -12,7 +12,8 @@ class GiftsManager : public SceneSingleton<GiftsManager>, public IInitializableM
 public:
     void Init() override;
 
-    // Stores the gifts that are on offer today, updates those already stored, and drops all others.
+    // Stores the gifts that are on offer today, updates those already stored, and drops all others but those handed
+    // out that are still configured.
     void SynchronizeGifts();
     void UpdateSessions() { _Data.AddSession(); }
 

@@ -40,8 +40,10 @@ public:
     DateTime NextFreeDate() const { return DateTime(_NextFreeDate); }
     // Negative once it has passed.
     TimeSpan TimeToNextFreeSpin() const;
-    // Whether a new wheel is due.
-    bool IsDirty() const { return !_Loaded || TimeToNextFreeSpin() <= TimeSpan(); }
+    // A wheel lasts until the next midnight, so one that lasts longer was made while the clock ran ahead.
+    bool RunsAhead() const { return TimeToNextFreeSpin() > TimeSpan::FromDays(1); }
+    // Whether a new wheel is due. One that runs ahead is replaced rather than kept until the clock reaches its date.
+    bool IsDirty() const { return !_Loaded || TimeToNextFreeSpin() <= TimeSpan() || RunsAhead(); }
 
     // Installs a wheel that lasts until the next midnight of UTC.
     void Reset(const std::vector<FortuneWheelSliceData>& data, int multiplier);

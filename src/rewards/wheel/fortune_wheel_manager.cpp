@@ -2,6 +2,7 @@
 
 #include "app/model/app_events.h"
 #include "app/records/tamsel.h"
+#include "base/log.h"
 #include "base/saturating.h"
 #include "foundation/flux/dispatcher.h"
 #include "rewards/avatars/avatar_manager.h"
@@ -69,6 +70,9 @@ void FortuneWheelManager::CheckData() {
     if (_Probabilities.IsEmpty())
         CreateProbabilities();
     if (_Data.IsDirty()) {
+        if (_Data.Loaded() && _Data.RunsAhead())
+            Log::Warning("[FortuneWheelManager] The wheel lasts until " + _Data.NextFreeDate().ToString() +
+                         ", more than a day ahead, and is renewed");
         const RC_FornuteWheelConfig& config = Tamsel::GetFortuneWheelConfig();
         _Data.Reset(CreateWheelData(config), config.spin_multiplier);
     }

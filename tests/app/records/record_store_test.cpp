@@ -222,6 +222,13 @@ TEST_F(RemoteConfiguration, ActionsRunInOrderOncePerFetchWhateverTheOthersDo) {
     Tamsel::OnApplicationResume();
     Step();
     EXPECT_EQ(ran, "abab");
+
+    // Twelve hours count as they pass, even when the calendar was set back meanwhile.
+    Time().SetUtcNow(Time().UtcNow().AddDays(-1));
+    Time().Skip(TimeSpan::FromHours(12));
+    Tamsel::OnApplicationResume();
+    Step();
+    EXPECT_EQ(ran, "ababab");
 }
 
 } // namespace

@@ -182,6 +182,21 @@ TEST_F(Leagues, AWeekThatCouldNotBeJudgedIsAskedForInTheNextLeagueSession) {
     EXPECT_EQ(Experience(), kTopPrize);
 }
 
+// One look at the leagues with the clock a year ahead leaves a last login in the future behind. Once the clock is
+// right again, the week that was won is still judged and paid.
+TEST_F(Leagues, ALastLoginInTheFutureCountsAsNone) {
+    OpenLeagues();
+    ReportWins(13);
+    ComeBackOn({2027, 3, 4, 12});
+    OpenLeagues();
+    ComeBackOn({2026, 3, 5, 12});
+    OpenLeagues();
+    ComeBackOn({2026, 3, 9, 0, 30});
+    OpenLeagues();
+    EXPECT_THAT(_Server->Paths, Contains(kFirstWeekOfMarch));
+    EXPECT_EQ(Experience(), kTopPrize);
+}
+
 TEST_F(Leagues, LooksBackOnlyAtAnEarlierWeekOfTheLastFifteenDays) {
     const struct {
         const char* LastLogin;

@@ -94,6 +94,34 @@ TEST_F(Gifts, OnlyAGiftOnOfferTodayStaysStored) {
     EXPECT_EQ(Due(), "");
 }
 
+// A clock set outside the window and back again must not hand the same gift out twice.
+TEST_F(Gifts, AGiftHandedOutStaysHandedOutWhileItIsConfigured) {
+    _Options.RemoteConfigFile = _Folder.Write("remote.json", R"({"Gifts": {"gifts": [{"name": "gems",
+        "is_available": true, "start_date": "20260304", "end_date": "20260310", "item": {"diamonds": 500}}]}})");
+    std::vector<std::string> granted;
+    const auto startAndCollect = [&](DateTime now) {
+        Time().SetUtcNow(now);
+        Start();
+        if (const std::optional<Gift> gift = Manager().GetAvailableGift()) {
+            const GrantedRewards& rewards = World::Get<GrantedRewards>();
+            Manager().CollectCurrencyGift(gift->Name);
+            granted.insert(granted.end(), rewards.List.begin(), rewards.List.end());
+        }
+    };
+    startAndCollect({2026, 3, 4, 12});
+    for (const DateTime outside : {DateTime{2026, 3, 1}, DateTime{2026, 3, 12}, DateTime{2030, 1, 1}}) {
+        startAndCollect(outside);
+        EXPECT_TRUE(Manager().Data().HasGift("gems"));
+        startAndCollect({2026, 3, 5, 12});
+    }
+    EXPECT_THAT(granted, ElementsAre("500 diamonds"));
+
+    // Withdrawn from the configuration, it is forgotten.
+    _Options.RemoteConfigFile = _Folder.Write("remote.json", R"({"Gifts": {"gifts": []}})");
+    startAndCollect({2026, 3, 5, 12});
+    EXPECT_FALSE(Manager().Data().HasGift("gems"));
+}
+
 TEST_F(Gifts, ADamagedFileIsReportedAndStartsAfresh) {
     SaveFile::Write(SaveFile::PathOf("GiftsData"), "[");
     Start();

@@ -237,6 +237,43 @@ TEST_F(WheelScreens, TheMenuButtonCountsDownToTheNextWheelAndGoesWhenTheWheelIsO
     EXPECT_FALSE(IsShown("Gift/Root"));
 }
 
+// A wheel spent at a date far ahead must not stay spent until then once the clock is right again.
+TEST_F(WheelScreens, AWheelSpentWithTheClockFarAheadIsRenewedWhenTheClockIsRight) {
+    SitDown();
+    Restart();
+    WaitForScreen(ScreenIDs::NewBackgroundScreen);
+    Tap("Apply");
+    const DateTime today = Time().UtcNow();
+    for (const DateTime ahead : {today.AddDays(364), DateTime{2084, 1, 1}}) {
+        Time().SetUtcNow(ahead);
+        Restart();
+        Wheel().CheckData();
+        while (Wheel().Data().HasSpinsLeft())
+            Wheel().Spin();
+        Time().SetUtcNow(today);
+        Restart();
+        SitDown();
+        Tap("UIGameScreen/Menu");
+        WaitForScreen(ScreenIDs::Menu);
+        EXPECT_EQ(TextOf("Gift"), "Daily wheel") << ahead.ToString();
+        EXPECT_TRUE(Wheel().Data().HasSpinsLeft());
+    }
+    // One that is spent today still waits for midnight.
+    while (Wheel().Data().HasSpinsLeft())
+        Wheel().Spin();
+    Restart();
+    SitDown();
+    EXPECT_FALSE(Wheel().Data().HasSpinsLeft());
+    // Each wheel ahead was renewed once, and the advert log was stamped at each date ahead too.
+    const std::vector<std::string> complaints = TakeComplaints();
+    EXPECT_EQ(std::ranges::count_if(complaints,
+                                    [](const std::string& line) {
+                                        return line.starts_with("[FortuneWheelManager] The wheel lasts until");
+                                    }),
+              2);
+    EXPECT_THAT(complaints, testing::Each(testing::AnyOf(HasSubstr("[FortuneWheelManager]"), HasSubstr("[AdLogger]"))));
+}
+
 TEST_F(WheelScreens, ThePromotionLeadsToTheWheelOnceAndTheMenuBeneathStaysPaused) {
     SitDown();
     Tap("UIGameScreen/Menu");
