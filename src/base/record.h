@@ -4,6 +4,7 @@
 #include "base/json.h"
 
 #include <array>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
@@ -25,7 +26,10 @@
 // `void WriteJson(JsonWriter&) const` and `void ReadJson(const Json&)`.
 //
 // Reading keeps the present value of a member that is absent or null, ignores unknown members, and throws a JsonError
-// naming the member that has the wrong type.
+// naming the member that has the wrong type. A record whose values come from outside may also refuse those that lie
+// outside their sensible range, in the same way, with a method that reading calls once the members are read:
+//
+//     void CheckRanges() const { RequireRange("xp_goal", xp_goal, 0, 1'000); }
 #define SPADES_RECORD(...) SPADES_RECORD_AS(#__VA_ARGS__, __VA_ARGS__)
 
 // The same for keys that differ from the members' names: SPADES_RECORD_AS("id, default", ID, Default).
@@ -63,6 +67,7 @@ template <class T>
 constexpr bool IsOptional<std::optional<T>> = true;
 
 [[noreturn]] void ThrowInMember(std::string_view name, const JsonError& error);
+[[noreturn]] void ThrowOutOfRange(std::string_view name, double value, double least, double most);
 
 template <class E>
 E ReadEnum(const Json& in) {
@@ -78,6 +83,21 @@ E ReadEnum(const Json& in) {
 }
 
 } // namespace detail
+
+// Throws a JsonError naming the member unless least <= value <= most. Not a number is outside every range.
+template <class N>
+void RequireRange(std::string_view name, N value, N least, N most) {
+    if (!(value >= least && value <= most))
+        detail::ThrowOutOfRange(name, static_cast<double>(value), static_cast<double>(least),
+                                static_cast<double>(most));
+}
+
+// The same for members that share a range.
+template <class N>
+void RequireRanges(std::initializer_list<std::pair<std::string_view, N>> members, N least, N most) {
+    for (const auto& [name, value] : members)
+        RequireRange(name, value, least, most);
+}
 
 template <class T>
 void Write(JsonWriter& out, const T& value) {
@@ -137,6 +157,8 @@ void Read(const Json& in, T& value) {
     } else if constexpr (Record<T>) {
         const std::string* key = T::KeysOfRecord().Names.data();
         value.VisitMembers([&](auto&... member) { (ReadMember(in, *key++, member), ...); });
+        if constexpr (requires { value.CheckRanges(); })
+            value.CheckRanges();
     } else if constexpr (std::is_same_v<T, bool>) {
         value = json::Bool(in);
     } else if constexpr (std::is_enum_v<T>) {

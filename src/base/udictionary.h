@@ -20,6 +20,8 @@ public:
 
     UDictionary() = default;
     UDictionary(std::initializer_list<Entry> entries) : _Entries(entries) {}
+    // The keys must all differ.
+    explicit UDictionary(std::vector<Entry> entries) : _Entries(std::move(entries)) {}
 
     int Count() const { return static_cast<int>(_Entries.size()); }
     bool IsEmpty() const { return _Entries.empty(); }

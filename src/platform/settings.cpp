@@ -69,6 +69,8 @@ void CheckValues(const Settings& settings) {
             "0, or a status from 400 to 599");
     Require(IsIPv4Address(sync.BindAddress), "SyncServer.BindAddress", "an IPv4 address");
     Require(IsIPv4Address(sync.AnnounceAddress), "SyncServer.AnnounceAddress", "an IPv4 address");
+    // A banner changed more often would be changed in every frame.
+    Require(settings.Ads.BannerRefreshSeconds >= 1, "Ads.BannerRefreshSeconds", "at least one second");
     Require(sync.Port <= kHighestPort, "SyncServer.Port", "a port number");
     Require(sync.AnnouncePort <= kHighestPort, "SyncServer.AnnouncePort", "a port number");
 }

@@ -100,6 +100,7 @@ TEST(SettingsTest, ABadSettingIsNamed) {
         {R"({"Backend": {"Url": "http://spades.example"}})", "Backend.Url"},
         {R"({"App": {"ContactAddress": "a@b.example?bcc=c"}})", "App.ContactAddress"},
         {R"({"SyncServer": {"Port": 70000}})", "SyncServer.Port"},
+        {R"({"Ads": {"BannerRefreshSeconds": 0}})", "Ads.BannerRefreshSeconds"},
         {"[]", "object"},
         {"{", ""}};
     for (const auto& bad : cases)

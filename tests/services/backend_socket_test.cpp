@@ -8,18 +8,6 @@ namespace {
 
 using namespace testing;
 
-HttpRequest ParseRequest(const std::string& raw) {
-    const size_t headEnd = raw.find("\r\n\r\n");
-    const std::vector<std::string> lines = Split(raw.substr(0, headEnd), '\n');
-    const std::vector<std::string> first = Split(lines[0], ' ');
-    HttpRequest request{
-        .Method = ParseEnum<HttpMethod>(first[0]).value(), .Url = first[1], .Body = raw.substr(headEnd + 4)};
-    for (const std::string& line : std::span(lines).subspan(1))
-        request.Headers[ToUpperAscii(line.substr(0, line.find(':')))] =
-            Trim(std::string_view(line).substr(line.find(':') + 1));
-    return request;
-}
-
 // The client speaking real HTTP to a server on this machine.
 class BackendOverSocket : public WorldTest {
 protected:
@@ -33,7 +21,7 @@ protected:
 TEST_F(BackendOverSocket, TheTokenChainAndAReportPassTheEmbeddedServersChecks) {
     std::optional<EmbeddedBackend> backend;
     const LoopbackServer server([&](const std::string& raw) {
-        const HttpResponse response = backend->Answer(ParseRequest(raw));
+        const HttpResponse response = backend->Answer(LoopbackServer::Parse(raw));
         return LoopbackServer::Answer(response.Status, response.Body);
     });
     ConnectTo(server.Url());
@@ -61,9 +49,9 @@ TEST_F(BackendOverSocket, SignsAsOpensslDoes) {
     EXPECT_TRUE(Complete(Requests::ReportScoreService(round)).Succeeded());
 
     ASSERT_THAT(server.Requests(), SizeIs(4));
-    EXPECT_EQ(ParseRequest(server.Requests()[1]).Headers["X-AUTH-TOKEN"],
+    EXPECT_EQ(LoopbackServer::Parse(server.Requests()[1]).Headers["X-AUTH-TOKEN"],
               "TV_V1 ODA0MjAyYWE0MDliNzIyMGNmMzNiMDNhY2ExMjA5NGM4MDAyMTNiMA==");
-    HttpRequest report = ParseRequest(server.Requests()[3]);
+    HttpRequest report = LoopbackServer::Parse(server.Requests()[3]);
     EXPECT_EQ(report.Url, "/game/spades/log/score");
     EXPECT_EQ(report.Headers["X-AUTH-TOKEN"], "TV_V1 NGM4NWQwMTdmZjExZTY0ZDA4ZWQxZTgyYzFiMDAxYjk1YWQ1ODE3ZQ==");
     EXPECT_EQ(report.Headers["X-USER-AUTH-TOKEN"], "user-9");

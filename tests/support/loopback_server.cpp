@@ -50,6 +50,18 @@ std::string LoopbackServer::Answer(int status, const std::string& body, const st
                   headers, body);
 }
 
+HttpRequest LoopbackServer::Parse(const std::string& raw) {
+    const size_t headEnd = raw.find("\r\n\r\n");
+    const std::vector<std::string> lines = Split(raw.substr(0, headEnd), '\n');
+    const std::vector<std::string> first = Split(lines[0], ' ');
+    HttpRequest request{
+        .Method = ParseEnum<HttpMethod>(first[0]).value(), .Url = first[1], .Body = raw.substr(headEnd + 4)};
+    for (const std::string& line : std::span(lines).subspan(1))
+        request.Headers[ToUpperAscii(line.substr(0, line.find(':')))] =
+            Trim(std::string_view(line).substr(line.find(':') + 1));
+    return request;
+}
+
 std::vector<std::string> LoopbackServer::Requests() const {
     const std::scoped_lock lock(_Lock);
     return _Requests;

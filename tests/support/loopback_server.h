@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/http.h"
+
 #include <functional>
 #include <mutex>
 #include <string>
@@ -19,6 +21,8 @@ public:
 
     // Each header ends in "\r\n".
     static std::string Answer(int status, const std::string& body, const std::string& headers = "");
+    // The raw request as the client meant it. Header names are in upper case.
+    static HttpRequest Parse(const std::string& raw);
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(_Port); }
     std::vector<std::string> Requests() const;

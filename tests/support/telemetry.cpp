@@ -52,6 +52,10 @@ std::vector<std::string> Exceptions() {
                  [](const Json& line) { return Plain(line.at("message")); });
 }
 
+std::vector<std::string> ExceptionCauses() {
+    return Lines(AnalyticsService::CrashesFile, "exception", [](const Json& line) { return Plain(line.at("inner")); });
+}
+
 std::vector<std::string> Milestones() {
     return Lines(AttributionService::EventsFile, "event", [](const Json& line) { return Plain(line.at("token")); });
 }

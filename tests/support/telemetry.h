@@ -12,6 +12,8 @@ std::vector<std::string> Events();
 std::vector<std::string> UserProperties();
 // The messages of the crash reports.
 std::vector<std::string> Exceptions();
+// Their causes, or the empty text.
+std::vector<std::string> ExceptionCauses();
 // The tokens sent to the attribution service, which are the milestones' names in lower case.
 std::vector<std::string> Milestones();
 

@@ -43,6 +43,12 @@ RC_Adjust RC_Adjust::GetDefault() {
     return {.campaign_ads_config = {{campaign, RC_Ads_Interstitials::GetDefault()}}, .active_campaigns = {campaign}};
 }
 
+// Start-up waits this long at most for the advert, so a longer wait would keep the player from the game.
+void RC_AppOpen::CheckRanges() const {
+    constexpr int kLongestSplash = 30;
+    RequireRange("splash_timeout", splash_timeout, 0, kLongestSplash);
+}
+
 RC_Ads RC_Ads::GetDefault() {
     return {.availability = {.banners = {{.session = 1}},
                              .app_open = {.cold_start_session = 3,

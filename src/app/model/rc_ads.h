@@ -58,6 +58,7 @@ struct RC_AppOpen {
     int splash_timeout = 0; // seconds
     int background_time_to_show_min = 0;
 
+    void CheckRanges() const;
     SPADES_RECORD(cold_start_session, background_min_session, splash_timeout, background_time_to_show_min)
 };
 

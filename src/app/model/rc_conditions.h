@@ -6,6 +6,16 @@
 // it leaves out is zero. What the game uses until the service says otherwise is each type's GetDefault.
 namespace spades {
 
+// What the service may set. A record refuses a value outside these bounds as it refuses one of the wrong type (see
+// CheckRanges in base/record.h), so the service cannot make a prize take diamonds or a goal pay a hundred levels.
+namespace RemoteBounds {
+inline constexpr int kMostDiamonds = 100'000; // in one price, prize or reward
+inline constexpr int kMostCount = 1'000;      // wands, spins, games, wins or levels
+inline constexpr int kMostExperience = 1'000; // paid at once
+inline constexpr int kMostWeight = 1'000'000; // the chance of a wheel's slice
+inline constexpr int kMostPercent = 100;
+} // namespace RemoteBounds
+
 // How far a player must have come before something is offered.
 struct RC_AvailabilityConditions {
     int session = 0;

@@ -1,11 +1,20 @@
 #include "app/model/rc_game.h"
 
 namespace spades {
+namespace {
+
+using namespace RemoteBounds;
+
+constexpr float kLongestOnline = 15;
+constexpr float kLongestOffline = 5;
+constexpr int kLongestAbsenceDays = 366;
+constexpr int kHoursOfAWeek = 7 * 24;
+constexpr int kSecondsOfAWeek = kHoursOfAWeek * 3600;
+
+} // namespace
 
 bool RC_AI::IsValid() const {
     constexpr float kShortest = 0.05f;
-    constexpr float kLongestOnline = 15;
-    constexpr float kLongestOffline = 5;
     const auto online = [](float time) { return time > kShortest && time <= kLongestOnline; };
     const auto offline = [](float time) { return time > kShortest && time <= kLongestOffline; };
     return online(ai_online_min_bid_time) && online(ai_online_max_bid_time) && online(ai_online_min_play_time) &&
@@ -22,6 +31,17 @@ RC_AI RC_AI::GetDefault() {
             .ai_version = DefaultAIVersion};
 }
 
+// A bot that waited longer would seem to have stopped; one left out waits no time at all.
+void RC_AI::CheckRanges() const {
+    RequireRanges<float>({{"ai_online_min_bid_time", ai_online_min_bid_time},
+                          {"ai_online_max_bid_time", ai_online_max_bid_time},
+                          {"ai_online_min_play_time", ai_online_min_play_time},
+                          {"ai_online_max_play_time", ai_online_max_play_time}},
+                         0, kLongestOnline);
+    RequireRange("ai_bid_time", ai_bid_time, 0.0f, kLongestOffline);
+    RequireRange("ai_play_time", ai_play_time, 0.0f, kLongestOffline);
+}
+
 RC_GameEconomy RC_GameEconomy::GetDefault() {
     return {.start_coins = 125,
             .coins_per_round = 10,
@@ -33,8 +53,26 @@ RC_GameEconomy RC_GameEconomy::GetDefault() {
             .wands_per_ad = 1};
 }
 
+void RC_GameEconomy::CheckRanges() const {
+    RequireRanges<int>({{"start_coins", start_coins},
+                        {"coins_per_round", coins_per_round},
+                        {"coins_per_win", coins_per_win},
+                        {"coins_per_win_online", coins_per_win_online},
+                        {"coins_per_ad", coins_per_ad},
+                        {"coins_online_cost", coins_online_cost},
+                        {"coins_gift", coins_gift}},
+                       0, kMostDiamonds);
+    RequireRange("wands_per_ad", wands_per_ad, 0, kMostCount);
+}
+
 RC_GameSetup RC_GameSetup::GetDefault() {
     return {.xp_bonus = 50, .xp_goal = 20, .start_pu_reveal_partner = 2};
+}
+
+void RC_GameSetup::CheckRanges() const {
+    RequireRange("xp_bonus", xp_bonus, 0, kMostExperience);
+    RequireRange("xp_goal", xp_goal, 0, kMostExperience);
+    RequireRange("start_pu_reveal_partner", start_pu_reveal_partner, 0, kMostCount);
 }
 
 RC_Leagues RC_Leagues::GetDefault() {
@@ -44,6 +82,14 @@ RC_Leagues RC_Leagues::GetDefault() {
             .top_prize = 300,
             .prize_between_ranks = 50,
             .min_prize = 50};
+}
+
+void RC_Leagues::CheckRanges() const {
+    RequireRange("max_days_to_check_past_leagues", max_days_to_check_past_leagues, 0, kLongestAbsenceDays);
+    RequireRange("hours_to_join_league_end", hours_to_join_league_end, 0, kHoursOfAWeek);
+    RequireRanges<int>(
+        {{"top_prize", top_prize}, {"prize_between_ranks", prize_between_ranks}, {"min_prize", min_prize}}, 0,
+        kMostExperience);
 }
 
 RC_WeeklyBoss RC_WeeklyBoss::GetDefault() {
@@ -57,6 +103,19 @@ RC_WeeklyBoss RC_WeeklyBoss::GetDefault() {
             .popup_lvl_show = 4,
             .secs_cooldown_ad = 30 * 60,
             .force_second_if_not_win_yet = true};
+}
+
+// A week that asked for no win would be won before it began.
+void RC_WeeklyBoss::CheckRanges() const {
+    RequireRanges<int>({{"min_player_level", min_player_level},
+                        {"daily_spawn_limit", daily_spawn_limit},
+                        {"min_games_between_boss", min_games_between_boss},
+                        {"max_games_without_boss", max_games_without_boss},
+                        {"popup_lvl_show", popup_lvl_show}},
+                       0, kMostCount);
+    RequireRange("wins_required", wins_required, 1, kMostCount);
+    RequireRange("spawn_chance_percent", spawn_chance_percent, 0, kMostPercent);
+    RequireRange("secs_cooldown_ad", secs_cooldown_ad, 0, kSecondsOfAWeek);
 }
 
 RC_AppRater RC_AppRater::GetDefault() {

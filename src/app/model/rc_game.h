@@ -19,6 +19,7 @@ struct RC_AI {
 
     bool IsValid() const;
     static RC_AI GetDefault();
+    void CheckRanges() const;
 
     SPADES_RECORD(ai_online_min_bid_time, ai_online_max_bid_time, ai_online_min_play_time, ai_online_max_play_time,
                   ai_bid_time, ai_play_time, ai_version)
@@ -36,6 +37,7 @@ struct RC_GameEconomy {
     int wands_per_ad = 0;
 
     static RC_GameEconomy GetDefault();
+    void CheckRanges() const;
 
     SPADES_RECORD(start_coins, coins_per_round, coins_per_win, coins_per_win_online, coins_per_ad, coins_online_cost,
                   coins_gift, wands_per_ad)
@@ -47,6 +49,7 @@ struct RC_GameSetup {
     int start_pu_reveal_partner = 0; // a new player's magic wands
 
     static RC_GameSetup GetDefault();
+    void CheckRanges() const;
 
     SPADES_RECORD(xp_bonus, xp_goal, start_pu_reveal_partner)
 };
@@ -60,6 +63,7 @@ struct RC_Leagues {
     int min_prize = 0;
 
     static RC_Leagues GetDefault();
+    void CheckRanges() const;
 
     SPADES_RECORD(enabled, max_days_to_check_past_leagues, hours_to_join_league_end, top_prize, prize_between_ranks,
                   min_prize)
@@ -78,6 +82,7 @@ struct RC_WeeklyBoss {
     bool force_second_if_not_win_yet = false;
 
     static RC_WeeklyBoss GetDefault();
+    void CheckRanges() const;
 
     SPADES_RECORD(enabled, min_player_level, wins_required, spawn_chance_percent, daily_spawn_limit,
                   min_games_between_boss, max_games_without_boss, popup_lvl_show, secs_cooldown_ad,

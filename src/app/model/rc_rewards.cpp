@@ -2,6 +2,32 @@
 
 namespace spades {
 
+using namespace RemoteBounds;
+
+void RC_FortuneWheelPrize::CheckRanges() const {
+    RequireRange("quantity", quantity, 0, kMostDiamonds);
+    RequireRange("probability", probability, 0, kMostWeight);
+}
+
+void RC_FornuteWheelConfig::CheckRanges() const {
+    RequireRange("spin_multiplier", spin_multiplier, 0, kMostCount);
+}
+
+void RC_FortuneWheel::CheckRanges() const {
+    RequireRange("max_spin_count", max_spin_count, 0, kMostCount);
+    RequireRange("diamonds_if_no_avatar", diamonds_if_no_avatar, 0, kMostDiamonds);
+}
+
+void RC_Item::CheckRanges() const {
+    RequireRange("diamonds", diamonds, 0, kMostDiamonds);
+    RequireRange("wands", wands, 0, kMostCount);
+}
+
+// A price or a pack of wands.
+void RC_Product::CheckRanges() const {
+    RequireRange("quantity", quantity, 0, kMostDiamonds);
+}
+
 // Eight slices whose weights add up to 100. Every slice wins something; a campaign's wheel is the richer one.
 RC_FortuneWheel RC_FortuneWheel::GetDefault() {
     using enum EFortuneWheelPrize;

@@ -12,6 +12,7 @@ struct RC_FortuneWheelPrize {
     int quantity = 0;
     int probability = 0; // a weight
 
+    void CheckRanges() const;
     SPADES_RECORD(slice_num, prize, quantity, probability)
 };
 
@@ -20,6 +21,7 @@ struct RC_FornuteWheelConfig {
     int spin_multiplier = 0;
     std::vector<RC_FortuneWheelPrize> prizes;
 
+    void CheckRanges() const;
     SPADES_RECORD(spin_multiplier, prizes)
 };
 
@@ -32,6 +34,7 @@ struct RC_FortuneWheel {
     int session_to_show_pop_up = 0;
 
     static RC_FortuneWheel GetDefault();
+    void CheckRanges() const;
 
     SPADES_RECORD(is_active, max_spin_count, diamonds_if_no_avatar, default_config, adjust_config,
                   session_to_show_pop_up)
@@ -42,6 +45,7 @@ struct RC_Item {
     int diamonds = 0;
     int wands = 0;
 
+    void CheckRanges() const;
     SPADES_RECORD(theme, diamonds, wands)
 };
 
@@ -69,6 +73,7 @@ struct RC_ItemsGifts {
 struct RC_Product {
     int quantity = 0;
 
+    void CheckRanges() const;
     SPADES_RECORD(quantity)
 };
 

@@ -3,6 +3,7 @@
 #include "app/records/tamsel.h"
 #include "base/log.h"
 #include "foundation/flux/dispatcher.h"
+#include "progression/leagues/user_names.h"
 #include "rewards/avatars/avatar_manager.h"
 
 #include <unordered_map>
@@ -13,28 +14,59 @@ namespace {
 // Of a longer board, only the player's own row is kept beyond these.
 constexpr size_t kMostRows = 10'000;
 
-// Nothing when there is no avatar to lend.
-std::optional<int> AvatarOf(const LeaguePlayerJSON& row) {
-    const AvatarManager& avatars = AvatarManager::Instance();
-    if (row.thumbnail != 0 && avatars.GetAvatar(row.thumbnail)) {
-        Tamsel::RemoveAvatarRandomId(row.user);
-        return row.thumbnail;
-    }
-    if (row.me) {
-        Tamsel::AvatarId().Set(avatars.SvAvatarID());
-        return avatars.SvAvatarID();
-    }
-    if (const int remembered = Tamsel::GetPlayerRandomAvatar(row.user); remembered >= 1)
-        return remembered;
+// The avatars lent to the rivals of one board. Only the rivals of the board now held are remembered, so the save does
+// not grow with each board that the back-end sends.
+class LentAvatars {
+public:
+    using Dictionary = WeeklyLeaguesData::AvatarRandomIdDictionary;
 
-    const Avatar* drawn = avatars.GetRandomAvatar();
-    if (!drawn) {
-        Log::Error("[LeaguesManager] There is no avatar to give to a player");
-        return std::nullopt;
+    explicit LentAvatars(const Dictionary& before) {
+        for (const auto& [name, avatarId] : before)
+            _Before.emplace(name, avatarId);
     }
-    Tamsel::AddAvatarRandomId(row.user, drawn->SvID);
-    return drawn->SvID;
-}
+
+    // Nothing when there is no avatar to lend. `name` is the row's name as it is kept.
+    std::optional<int> AvatarOf(const LeaguePlayerJSON& row, const std::string& name) {
+        const AvatarManager& avatars = AvatarManager::Instance();
+        if (row.thumbnail != 0 && avatars.GetAvatar(row.thumbnail))
+            return row.thumbnail;
+        if (row.me) {
+            Tamsel::AvatarId().Set(avatars.SvAvatarID());
+            return avatars.SvAvatarID();
+        }
+        if (const auto lent = _Lent.find(name); lent != _Lent.end())
+            return lent->second;
+        if (const auto remembered = _Before.find(name); remembered != _Before.end() && remembered->second >= 1)
+            return Lend(name, remembered->second);
+
+        const Avatar* drawn = avatars.GetRandomAvatar();
+        if (!drawn) {
+            Log::Error("[LeaguesManager] There is no avatar to give to a player");
+            return std::nullopt;
+        }
+        return Lend(name, drawn->SvID);
+    }
+
+    bool Changed() const {
+        return _Lent.size() != _Before.size() || std::ranges::any_of(_Lent, [&](const auto& lent) {
+                   const auto before = _Before.find(lent.first);
+                   return before == _Before.end() || before->second != lent.second;
+               });
+    }
+
+    Dictionary Take() { return Dictionary(std::move(_InOrder)); }
+
+private:
+    int Lend(const std::string& name, int avatarId) {
+        _Lent.emplace(name, avatarId);
+        _InOrder.emplace_back(name, avatarId);
+        return avatarId;
+    }
+
+    std::unordered_map<std::string, int> _Before;
+    std::unordered_map<std::string, int> _Lent;
+    std::vector<Dictionary::Entry> _InOrder;
+};
 
 // Empties a league and fills it again, row by row.
 class LeagueFiller {
@@ -91,12 +123,14 @@ void Store(const LeagueLeaderboardJSON& board) {
     Tamsel::LeagueGroup().Set(board.group);
 
     LeagueFiller league(Tamsel::League().Edit());
+    LentAvatars lent(Tamsel::WeeklyLeagues()->RandomPlayersAvatars);
     for (size_t i = 0; i < board.rankings.size(); ++i) {
         const LeaguePlayerJSON& row = board.rankings[i];
-        const std::optional<int> avatar = i < kMostRows || row.me ? AvatarOf(row) : std::nullopt;
+        const std::string name = CleanUserName(row.user);
+        const std::optional<int> avatar = i < kMostRows || row.me ? lent.AvatarOf(row, name) : std::nullopt;
         if (!avatar)
             continue;
-        league.AddPlayer({.UserInfo = {row.user, row.country, *avatar},
+        league.AddPlayer({.UserInfo = {name, row.country, *avatar},
                           .Points = static_cast<double>(row.points),
                           .Rank = row.rank,
                           .InPromotionRange = row.promotePosition,
@@ -104,6 +138,11 @@ void Store(const LeagueLeaderboardJSON& board) {
                           .IsMe = row.me});
         if (i > 0 && board.rankings[i - 1].promotePosition && !row.promotePosition)
             Tamsel::LeaguePromoteThreshold().Set(static_cast<int>(i + 1));
+    }
+    // A rival seen again must show the same face even after a kill.
+    if (lent.Changed()) {
+        Tamsel::WeeklyLeagues().Edit().RandomPlayersAvatars = lent.Take();
+        Tamsel::SaveThisFrame();
     }
     Tamsel::ScheduleSave();
     if (Tamsel::League()->UserInLeague) {

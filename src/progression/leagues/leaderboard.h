@@ -19,8 +19,9 @@ ELeagueType MapLeagueType(std::string_view name);
 // Nothing unless the text is a successful answer with at least one row.
 std::optional<LeagueLeaderboardJSON> Read(std::string_view json);
 
-// Makes it the stored league of this week. Rows that share a name become one, the player's own row shows the name
-// stored on this device, and a row without a known avatar is lent one that its name keeps.
+// Makes it the stored league of this week. Names are cleaned as typed ones are, rows that share a name become one, the
+// player's own row shows the name stored on this device, and a row without a known avatar is lent one that its name
+// keeps for as long as it stays on the board.
 void Store(const LeagueLeaderboardJSON& board);
 
 // The stored league, as lines for a developer.

@@ -75,7 +75,7 @@ void LeaguesManager::OnApplicationPause(bool paused) {
     if (paused) {
         _LastPause = now;
     } else if ((now - _LastPause).TotalMinutes() >= kLastPauseMaxSessionMinutes) {
-        Tamsel::Increment(Tamsel::LeagueSessionCount());
+        Tamsel::IncrementAndSave(Tamsel::LeagueSessionCount());
         _UpdateWeekData = false;
     }
 }

@@ -11,6 +11,8 @@ namespace {
 constexpr char32_t kZeroWidthSpace = 0x200B;
 constexpr int kShortestName = 3;
 constexpr int kLongestName = 16;
+// Twice what a player may choose, for names that other players' devices or the back-end made.
+constexpr size_t kLongestKeptName = 2 * kLongestName;
 // What ill-formed text turns into once it is cleaned.
 constexpr std::string_view kReplacementCharacter = "\uFFFD";
 
@@ -27,11 +29,20 @@ const std::string& PickOne(const std::vector<std::string>& words, SeededRandom& 
     return words.at(random.Next(static_cast<int>(words.size())));
 }
 
+// Characters that change the direction of the text around them, or that show nothing at all: a name could turn the
+// rest of its line around with them, or pass for another. The joiners stay, since scripts and emoji need them.
+bool IsInvisibleFormat(char32_t c) {
+    return c == 0x00AD || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
 } // namespace
 
 std::string CleanUserName(std::string_view name) {
     std::u32string characters = DecodeUtf8(name);
-    std::erase_if(characters, [](char32_t c) { return IsControl(c) || c == kZeroWidthSpace; });
+    std::erase_if(characters, [](char32_t c) { return IsControl(c) || c == kZeroWidthSpace || IsInvisibleFormat(c); });
+    if (characters.size() > kLongestKeptName)
+        characters.resize(kLongestKeptName);
     while (!characters.empty() && IsWhiteSpace(characters.back()))
         characters.pop_back();
     characters.erase(characters.begin(), std::ranges::find_if_not(characters, IsWhiteSpace));

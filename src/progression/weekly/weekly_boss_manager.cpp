@@ -72,7 +72,8 @@ WeeklyBossInfo WeeklyBossManager::PrepareMatch() {
     MaybeResetDailyWindow();
     if (Rules().ShouldSpawn(State(), _Rng))
         OnBossSpawned();
-    Tamsel::ScheduleSave();
+    // In the frame in which the new game is first saved, so that a guarantee is never spent twice.
+    Tamsel::SaveThisFrame();
     return _BossActiveThisMatch ? WeeklyBossInfo{true, RightSeat} : WeeklyBossInfo{};
 }
 
@@ -117,7 +118,8 @@ void WeeklyBossManager::ReportMatchEnd(bool playerWon) {
 void WeeklyBossManager::GuaranteeNextBoss() {
     State().NextBossGuaranteed = true;
     State().LastAdUtcTicks = TimeKeeper::UtcNow().Ticks();
-    Tamsel::ScheduleSave();
+    // The advert has been watched: a kill before the game starts must neither lose the boss nor the cool-down.
+    Tamsel::SaveThisFrame();
 }
 
 } // namespace spades

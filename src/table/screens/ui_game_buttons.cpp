@@ -69,7 +69,7 @@ void OpenTiers() {
     const Game* game = GameStore::RunningGame();
     if (!game || game->GameMode() != EGameMode::Competitive)
         return UIMessageHelper::ShowLeaguesUnavailableMode();
-    Tamsel::Increment(Tamsel::WatchLeaguesCount());
+    Tamsel::IncrementAndSave(Tamsel::WatchLeaguesCount());
     if (Tamsel::WatchLeaguesCount().Value() > 1)
         LogEvent(AnalyticsEvent::OpenedTierMenu);
     QueuePush(ScreenIDs::Leagues, Layers::Leagues);

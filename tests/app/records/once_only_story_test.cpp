@@ -1,5 +1,9 @@
 #include "app/records/tamsel.h"
 #include "driver/table_steps.h"
+#include "foundation/flux/dispatcher.h"
+#include "game/model/game_events.h"
+#include "progression/levels/level_manager.h"
+#include "progression/weekly/weekly_boss_manager.h"
 #include "support/app_test.h"
 #include "ui/model/layers.h"
 
@@ -60,8 +64,39 @@ const Meeting kMeetings[] = {
          app.WaitForScreen(ScreenIDs::Goals);
      },
      [] { return Tamsel::WatchMissionCount().Value() == 1; }},
+    {"LeaguesButton",
+     [](Driver& app) {
+         LevelManager::Instance().Debug_SetLevel(4);
+         app.Tap("UIGameScreen/Leagues");
+         app.WaitForScreen(ScreenIDs::Leagues);
+     },
+     [] { return Tamsel::WatchLeaguesCount().Value() == 1; }},
     {"LeaguesWeekEnd", [](Driver& app) { app.Open(ScreenIDs::Leagues, Layers::Leagues); },
      [] { return Tamsel::LeagueNotifiedWeekEnd().Value(); }},
+    // The first start counted one, the return another, and the start after the kill a third.
+    {"LeagueSessionAfterABreak", [](Driver& app) { app.Suspend(TimeSpan::FromMinutes(61)); },
+     [] { return Tamsel::LeagueSessionCount().Value() == 3; }},
+    {"RivalsAvatars",
+     [](Driver& app) {
+         app.Open(ScreenIDs::Leagues, Layers::Leagues);
+         app.WaitUntil("the board", [&] { return app.IsShown("UILeaguesScreen/Board"); });
+         if (Tamsel::WeeklyLeagues()->RandomPlayersAvatars.IsEmpty())
+             throw Error("No rival was lent an avatar");
+     },
+     [] { return !Tamsel::WeeklyLeagues()->RandomPlayersAvatars.IsEmpty(); }},
+    {"WeeklyBarSeen",
+     [](Driver& app) {
+         LevelManager::Instance().Debug_SetLevel(4);
+         WeeklyBossManager::Instance().StartChallenge();
+         WeeklyBossManager::Instance().GuaranteeNextBoss();
+         WeeklyBossManager::Instance().PrepareMatch();
+         Dispatcher::GetStore(StoreIDs::Weekly)->OnDispatch(GameWon{});
+         Tamsel::Save();
+         app.Open(ScreenIDs::WeeklyChallengeScreen, Layers::AboveMenu);
+         app.Advance(1.5);
+         app.Tap("UIWeeklyChallengeScreen/Close");
+     },
+     [] { return Tamsel::WeeklyData()->CurrentProgress == 1 && Tamsel::WeeklyData()->ProgressAtLastUIVisit == 1; }},
     {"WeeklyPromo",
      [](Driver& app) {
          app.Open(ScreenIDs::WeeklyPromoScreen, Layers::OfTemplate);

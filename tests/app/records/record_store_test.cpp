@@ -8,10 +8,12 @@ namespace spades {
 namespace {
 
 using testing::_;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class RecordStore : public RecordsTest {
@@ -192,6 +194,45 @@ TEST_F(RemoteConfiguration, FetchedValuesReplaceTheirRecordsAndOutliveTheRun) {
     EXPECT_EQ(Tamsel::AI()->ai_version, 1);
     EXPECT_EQ(Tamsel::GameEconomy()->coins_per_win, 25);
     EXPECT_THAT(Telemetry::Exceptions(), ElementsAre(HasSubstr("GameEconomy")));
+}
+
+// A value that the service may send, but that no one can have meant, is refused as one of the wrong type is: the record
+// keeps its default, and nothing of it is stored.
+TEST_F(RemoteConfiguration, AValueOutsideItsRangeIsRefusedAndNamed) {
+    const struct {
+        const char* Config;
+        const char* Member;
+    } cases[] = {
+        {R"({"FortuneWheel": {"default_config": {"prizes": [{"prize": 2, "quantity": -1000}]}}})", "quantity"},
+        {R"({"Store": {"in_game": [{"id": "ingame.wands.1", "diamonds_cost": {"quantity": -500}}]}})", "quantity"},
+        {R"({"GameSetup": {"xp_bonus": 50, "xp_goal": -150000}})", "xp_goal"},
+        {R"({"GameSetup": {"xp_bonus": 50, "xp_goal": 2147483647}})", "xp_goal"},
+        {R"({"AI": {"ai_bid_time": 1e9, "ai_version": 2}})", "ai_bid_time"},
+        {R"({"AI": {"ai_online_max_play_time": -1}})", "ai_online_max_play_time"},
+        {R"({"GameEconomy": {"coins_online_cost": -50}})", "coins_online_cost"},
+        {R"({"Leagues": {"enabled": true, "top_prize": -300}})", "top_prize"},
+        {R"({"Gifts": {"gifts": [{"name": "g", "item": {"diamonds": -9}}]}})", "diamonds"},
+        {R"({"WeeklyBoss": {"wins_required": 0}})", "wins_required"},
+        {R"({"Ads": {"availability": {"app_open": {"splash_timeout": 86400}}}})", "splash_timeout"},
+    };
+    const auto remoteRecords = [] {
+        std::vector<std::string> records;
+        for (const BaseRecord* record : Tamsel::GetRemoteRecords())
+            records.push_back(record->GetSaveData());
+        return records;
+    };
+    const std::vector<std::string> defaults = remoteRecords();
+    for (const auto& [config, member] : cases) {
+        SCOPED_TRACE(config);
+        FetchFrom(config);
+        EXPECT_TRUE(Tamsel::RemoteConfigProcessed());
+        ASSERT_THAT(Telemetry::Exceptions(), Not(IsEmpty()));
+        EXPECT_THAT(Telemetry::Exceptions().back(), HasSubstr("Failed to load var"));
+        EXPECT_THAT(Telemetry::ExceptionCauses().back(), HasSubstr(std::string(member) + ": "));
+        EXPECT_TRUE(Tamsel::Save());
+        Relaunch();
+        EXPECT_EQ(remoteRecords(), defaults);
+    }
 }
 
 TEST_F(RemoteConfiguration, AnUnreadableFileFailsTheFetchAndChangesNothing) {

@@ -109,7 +109,7 @@ TEST_F(LeagueScreensTest, OddRowsAreShownAsPlainTextThatFits) {
         {"user":")" + std::string(100'000, 'W') +
                              R"(","thumbnail":-1,"demotePosition":true}, {}, {"me":true,"rank":2147483647}]}})");
     OpenLeagues();
-    EXPECT_EQ(TextOf("Cell_0/UserName"), "<b>Bold</b> {0}");
+    EXPECT_EQ(TextOf("Cell_0/UserName"), "<b>Bold</b>{0}");
     EXPECT_TRUE(Find("Cell_1/UserName").GetBool("truncated"));
     EXPECT_NE(Image(Find("Cell_2/Picture")).GetSprite(), "");
     EXPECT_THAT(Probe::LayoutFaults(), IsEmpty());

@@ -2,6 +2,7 @@
 #include "app/records/tamsel.h"
 #include "app/store/spades_store.h"
 #include "game/flow/game_store.h"
+#include "platform/device.h"
 #include "progression/levels/level_manager.h"
 #include "progression/weekly/weekly_boss_manager.h"
 #include "support/app_test.h"
@@ -99,6 +100,24 @@ TEST_F(WeeklyScreensTest, AnAdvertBuysABossGameAndThenCoolsDown) {
     Advance(1.5);
     EXPECT_EQ(TextOf("PlayWeekly/Root"), "Play boss");
     EXPECT_TRUE(CanTap("PlayWeekly/Root"));
+}
+
+// Here the reward comes after the advert has closed, in a frame of its own.
+TEST_F(WeeklyScreensTest, AnAdvertsBossAndCoolDownOutliveAKillBeforeItsGame) {
+    World::Get<Device>().EditSettings().Ads.RewardAfterCloseMs = 500;
+    WeeklyBossManager::Instance().StartChallenge();
+    Tamsel::WeeklyBossState().Edit().DailyBossSpawns = Tamsel::WeeklyBoss()->daily_spawn_limit;
+    WaitUntil("an advert", [] { return AdsManager::Instance().HasRewarded(); });
+    OpenChallenge();
+    Tap("PlayWeekly/Root");
+    WaitUntil("the reward", [] { return Tamsel::WeeklyBossState()->NextBossGuaranteed; });
+    const std::int64_t watched = Tamsel::WeeklyBossState()->LastAdUtcTicks;
+    QuitAsIfKilled();
+    TakeComplaints();
+
+    Start();
+    EXPECT_TRUE(Tamsel::WeeklyBossState()->NextBossGuaranteed);
+    EXPECT_EQ(Tamsel::WeeklyBossState()->LastAdUtcTicks, watched);
 }
 
 TEST_F(WeeklyScreensTest, TheBarCatchesUpAndTheBadgeIsClaimedEvenAfterAnInterruptedFlight) {

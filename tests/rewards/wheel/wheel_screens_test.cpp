@@ -108,6 +108,22 @@ TEST_F(WheelScreens, OneSpinIsFreeTheOthersCostAnAdvertAndMidnightRenewsTheWheel
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(WheelScreens, AWheelOfNegativePrizesFromTheServiceIsRefusedForTheBuiltInOne) {
+    const TempFolder folder;
+    EditOptions().RemoteConfigFile = folder.Write("remote.json", R"({"FortuneWheel": {"is_active": true,
+        "max_spin_count": 3, "default_config": {"spin_multiplier": 2, "prizes": [{"slice_num": 0, "prize": 2,
+        "quantity": -1000, "probability": 1}]}}})");
+    SitDown();
+    EXPECT_THAT(TakeComplaints(), Contains(HasSubstr("FortuneWheel")));
+    const int start = Diamonds();
+    OpenFromMenu();
+    for (const std::string& amount : Probe::Texts(Find("Wheel")))
+        EXPECT_THAT(amount, testing::Not(HasSubstr("-")));
+    Tap("Spin");
+    FinishSpin();
+    EXPECT_GE(Diamonds(), start);
+}
+
 TEST_F(WheelScreens, ThePointerStopsOnThePrizeThatWasGrantedForEverySlice) {
     SitDown();
     Table() = {{0, Prize::Diamonds, 7},  {1, Prize::MagicWand, 2}, {2, Prize::None},          {3, Prize::Avatar},

@@ -107,6 +107,7 @@ TEST_F(ProfileStory, AGoodNameReachesTheBackendAndTheProfile) {
     SitDown();
     OpenProfile();
     for (const auto& [typed, kept] : {std::pair{" A\x01n\u200Bn ", "Ann"},
+                                      {"\u202EBo\u200Fb\u2066", "Bob"},
                                       {"Шестнадцать букв", "Шестнадцать букв"},
                                       {"<b>🦊</b>", "<b>🦊</b>"}}) {
         Rename(typed);

@@ -68,7 +68,7 @@ void UIWeeklyChallengeScreen::OnPop() {
     AUIWeeklyPopup::OnPop();
     WeeklyData& week = Tamsel::WeeklyData().Edit();
     week.ProgressAtLastUIVisit = week.CurrentProgress;
-    Tamsel::ScheduleSave();
+    Tamsel::SaveThisFrame();
 }
 
 void UIWeeklyChallengeScreen::OpenMyCollection() {

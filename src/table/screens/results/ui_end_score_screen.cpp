@@ -124,7 +124,7 @@ Routine UIEndScoreScreen::AnimateWeeklyProgress() {
     co_await WaitWhile([this] { return _WeeklyBar.IsAnimating(); });
     WeeklyData& week = Tamsel::WeeklyData().Edit();
     week.ProgressAtLastUIVisit = week.CurrentProgress;
-    Tamsel::ScheduleSave();
+    Tamsel::SaveThisFrame();
 }
 
 Routine UIEndScoreScreen::AnimateDiamonds() {
