@@ -15,6 +15,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::ThrowsMessage;
 
@@ -69,7 +70,7 @@ TEST_F(SaveFileStory, AFileThatIsThereButCannotBeReadStopsTheStartAndIsNeverSave
 
             EXPECT_THAT([&] { Start(); }, ThrowsMessage<DataFolderError>(AllOf(HasSubstr(path), Not(HasSubstr("\n")))));
             Quit();
-            EXPECT_THAT(TakeComplaints(), Contains(HasSubstr(path)));
+            EXPECT_THAT(TakeComplaints(), IsEmpty());
             EXPECT_FALSE(fs::is_regular_file(path));
             EXPECT_FALSE(fs::exists(path + ".damaged"));
 
