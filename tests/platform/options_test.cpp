@@ -95,11 +95,11 @@ TEST_F(OptionsTest, ASettingsFileThatIsNoRegularFileEndsTheProgramWithoutWaiting
     for (const auto& [what, put] : cases) {
         std::filesystem::remove(path);
         put();
+        std::string told;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(ReadOptions(_Line, 2, plain, _Options), 2) << what;
-        const std::string told = testing::internal::GetCapturedStderr();
-        EXPECT_THAT(told, HasSubstr(path)) << what;
-        EXPECT_EQ(std::ranges::count(told, '\n'), 1) << what;
+        EXPECT_EQ(ReadOptions(_Line, 2, plain, _Options, [&](const std::string& line) { told = line; }), 2) << what;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), told + "\n") << what;
+        EXPECT_THAT(told, AllOf(HasSubstr(path), Not(HasSubstr("\n")))) << what;
     }
 }
 
