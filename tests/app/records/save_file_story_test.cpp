@@ -119,5 +119,15 @@ TEST_F(SaveFileStory, ADamagedMainFileIsKeptBesideItAndNamedInTheLog) {
     EXPECT_THAT(TakeComplaints(), Contains(AllOf(HasSubstr(path), HasSubstr("empty"))));
 }
 
+TEST_F(SaveFileStory, ARecordsOwnFileThatHoldsNoJsonIsKeptBesideIt) {
+    PlayAWhile();
+    const std::string path = InFolder(OwnRecordFile());
+    const std::string damaged = SaveFile::Encode(ToBase64(R"({"_Cut)"));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+    Start();
+    EXPECT_THAT(TakeComplaints(), Contains(AllOf(HasSubstr(path), HasSubstr(path + ".damaged"))));
+    EXPECT_EQ(BytesOf(path + ".damaged"), damaged);
+}
+
 } // namespace
 } // namespace spades
