@@ -43,8 +43,13 @@ add_test(NAME Window.PlaysACardWithTheMouse
 # The desktop's libraries keep memory to the end; the runs without a window look for leaks of ours.
 set_tests_properties(Window.PlaysACardWithTheMouse PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 
+add_test(NAME Window.ShowsWhyItCannotStart
+    COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${CMAKE_CURRENT_SOURCE_DIR}/refusal_in_window.sh ${bin})
+set_tests_properties(Window.ShowsWhyItCannotStart PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+
 add_test(NAME Options.HelpNeedsNoDisplay COMMAND env -u DISPLAY -u WAYLAND_DISPLAY ${bin}/spades --help)
-add_test(NAME Options.ABadOneEndsWithStatus2 COMMAND sh -c "'${bin}/spades' --size huge; [ $? = 2 ]")
+add_test(NAME Options.ABadOneEndsWithStatus2
+    COMMAND env -u DISPLAY -u WAYLAND_DISPLAY sh -c "'${bin}/spades' --size huge; [ $? = 2 ]")
 
 # Short runs of what docs/architecture.md describes under "Endurance".
 function(add_endurance name script count)

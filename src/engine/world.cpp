@@ -94,6 +94,8 @@ void World::Step() {
         Host::Get().AdvanceAnimations(1.0 / _Clock.TargetFrameRate());
     else
         Objects().SyncCarriers();
+    if (_Stopped)
+        std::rethrow_exception(_Stopped);
 }
 
 void World::FinishOutsideWork() {
@@ -111,10 +113,22 @@ void World::Advance(double seconds) {
 
 void World::Run() {
     Host::Get().Run([this] {
-        if (!_Paused)
-            Step();
-        return !_QuitRequested;
+        // Nothing may be thrown through the window's event loop.
+        try {
+            if (!_Paused)
+                Step();
+        } catch (...) {
+            _Stopped = std::current_exception();
+        }
+        return !_QuitRequested && !_Stopped;
     });
+    if (_Stopped)
+        std::rethrow_exception(_Stopped);
+}
+
+void World::Stop(std::exception_ptr reason) {
+    if (!_Stopped)
+        _Stopped = std::move(reason);
 }
 
 void World::SetPaused(bool paused) {

@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "engine/signal.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,6 +68,9 @@ public:
     // Shows the window and runs frames at the target rate until it is closed, Quit is called or a signal arrives.
     void Run();
     void Quit() { _QuitRequested = true; }
+    // Ends the run for a reason that leaves nothing to play on: the frame goes to its end, and then Step, or Run,
+    // throws it.
+    void Stop(std::exception_ptr reason);
 
     // In the background no frames run.
     void SetPaused(bool paused);
@@ -118,6 +122,7 @@ private:
     bool _Headless;
     bool _Paused = false;
     bool _QuitRequested = false;
+    std::exception_ptr _Stopped;
     Clock _Clock;
     SeededRandom _Random;
     std::unique_ptr<Machinery> _Machinery;

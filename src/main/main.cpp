@@ -1,4 +1,5 @@
 #include "app/startup/application.h"
+#include "platform/native_dialog.h"
 
 #include <iostream>
 
@@ -6,7 +7,17 @@ int main(int argc, char** argv) {
     using namespace spades;
 
     Options options{.Interactive = true};
-    if (const auto status = ReadOptions(CommandLine("spades", "Plays Spades in a window."), argc, argv, options))
+    // Whoever started the game from a desktop menu sees no standard error, so a refusal is shown as well.
+    const auto tellPlayer = [&options](const std::string& line) {
+        try {
+            if (HasDisplay())
+                ShowNativeDialogAlone(line, options.Width, options.Height);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+        }
+    };
+    if (const auto status =
+            ReadOptions(CommandLine("spades", "Plays Spades in a window."), argc, argv, options, tellPlayer))
         return *status;
     if (!HasDisplay()) {
         std::cerr << "Spades needs a display to open its window, and there is none.\n";
@@ -17,6 +28,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
+        tellPlayer(error.what());
         return 1;
     }
 }

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "platform/digests.h"
+#include "platform/files.h"
 #include "platform/qt_text.h"
 #include "platform/unicode.h"
 #include "platform/url.h"
@@ -57,12 +58,20 @@ const std::string& Device::DeviceId() {
     if (!_DeviceId.empty())
         return _DeviceId;
 
-    const QString path = ToQText(_DataFolder + "/" + kDeviceIdFileName);
-    if (QFile stored(path); stored.open(QFile::ReadOnly))
-        _DeviceId = stored.readAll().toStdString();
+    const std::string path = _DataFolder + "/" + kDeviceIdFileName;
+    bool readable = true;
+    try {
+        _DeviceId = Files::Read(path).value_or("");
+    } catch (const std::exception& error) {
+        // This run goes by a new id, and leaves the file as it is.
+        Log::Warning(Format("[Device] The device id is not used: {0}", error.what()));
+        readable = false;
+    }
     if (!MatchesPattern(_DeviceId, R"(^[0-9a-f-]{36}\z)")) {
         _DeviceId = NewGuid();
-        QSaveFile file(path);
+        if (!readable)
+            return _DeviceId;
+        QSaveFile file(ToQText(path));
         if (!file.open(QFile::WriteOnly) || file.write(ToQBytes(_DeviceId)) < 0 || !file.commit())
             Log::Warning("[Device] The device id could not be stored");
     }

@@ -57,18 +57,33 @@ bool Exists(const std::string& path) {
 }
 
 std::optional<std::string> Read(const std::string& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without blocking, so that a pipe or a terminal put in a file's place cannot hold the game up.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.Number() < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return std::nullopt;
+    if (file.Number() < 0)
+        throw Failure("read", path, errno);
+    struct stat status {};
+    if (::fstat(file.Number(), &status) != 0)
+        throw Failure("read", path, errno);
+    if (!S_ISREG(status.st_mode))
+        throw Error(Format("Cannot read {0}: it is not a regular file", path));
+    if (static_cast<unsigned long long>(status.st_size) > MostBytesRead)
+        throw Error(Format("Cannot read {0}: it is larger than {1} bytes", path, MostBytesRead));
+
     std::string bytes;
-    for (char chunk[1 << 16]; file.Number() >= 0;) {
+    for (char chunk[1 << 16];;) {
         const ssize_t count = ::read(file.Number(), chunk, sizeof chunk);
         if (count == 0)
             return bytes;
+        if (count < 0 && errno != EINTR)
+            throw Failure("read", path, errno);
         if (count > 0)
             bytes.append(chunk, count);
-        else if (errno != EINTR)
-            break;
+        // A file that grows while it is read is held to the same bound.
+        if (bytes.size() > MostBytesRead)
+            throw Error(Format("Cannot read {0}: it is larger than {1} bytes", path, MostBytesRead));
     }
-    return std::nullopt;
 }
 
 void Replace(const std::string& path, std::string_view bytes) {

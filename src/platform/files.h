@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,8 +12,13 @@ namespace spades::Files {
 // The path of a file in the data folder.
 std::string InDataFolder(std::string_view name);
 
+// The most that Read takes in: well above any file that the game writes, earlier versions' included, which have held
+// texts of several megabytes.
+inline constexpr std::size_t MostBytesRead = 64 << 20;
+
 bool Exists(const std::string& path);
-// Nothing when the file is missing or cannot be read.
+// Nothing when the file is missing. One that is there but cannot be read, is no regular file (a folder, a pipe, a
+// device) or is larger than MostBytesRead is a failure.
 std::optional<std::string> Read(const std::string& path);
 
 // Writes a temporary file, flushes it and renames it, so that whatever fails, and whenever the process dies, the path

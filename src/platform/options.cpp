@@ -68,7 +68,8 @@ void ParseOptions(CommandLine commandLine, std::span<const std::string> argument
     LoadSettings(options.DataFolder());
 }
 
-std::optional<int> ReadOptions(const CommandLine& commandLine, int argc, const char* const* argv, Options& options) {
+std::optional<int> ReadOptions(const CommandLine& commandLine, int argc, const char* const* argv, Options& options,
+                               const std::function<void(const std::string& line)>& tell) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     if (std::ranges::any_of(arguments,
                             [](const std::string& argument) { return argument == "--help" || argument == "-h"; })) {
@@ -81,7 +82,10 @@ std::optional<int> ReadOptions(const CommandLine& commandLine, int argc, const c
         ParseOptions(commandLine, arguments, options);
         return std::nullopt;
     } catch (const UsageError& error) {
-        fmt::print(stderr, "{}: {}\n", commandLine.Program(), error.what());
+        const std::string line = fmt::format("{}: {}", commandLine.Program(), error.what());
+        fmt::print(stderr, "{}\n", line);
+        if (tell)
+            tell(line);
         return UsageExitStatus;
     }
 }

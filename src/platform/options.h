@@ -2,6 +2,7 @@
 
 #include "platform/command_line.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,12 +33,13 @@ struct Options {
 void ParseOptions(CommandLine commandLine, std::span<const std::string> arguments, Options& options);
 
 // The same for `main`. When the program should end instead, this prints the help text or the one-line error and
-// returns the exit status:
+// returns the exit status. `tell` hears that line too:
 //
 //     CommandLine commandLine("spades-sim", "Plays games without a window.");
 //     commandLine.AddInteger("--games", "N", "how many games to play", games, 0, 100'000);
 //     if (const auto status = ReadOptions(commandLine, argc, argv, options))
 //         return *status;
-std::optional<int> ReadOptions(const CommandLine& commandLine, int argc, const char* const* argv, Options& options);
+std::optional<int> ReadOptions(const CommandLine& commandLine, int argc, const char* const* argv, Options& options,
+                               const std::function<void(const std::string& line)>& tell = {});
 
 } // namespace spades

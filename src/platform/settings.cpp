@@ -1,11 +1,10 @@
 #include "platform/settings.h"
 
 #include "platform/command_line.h"
-#include "platform/qt_text.h"
+#include "platform/files.h"
 #include "platform/unicode.h"
 #include "platform/url.h"
 
-#include <QFile>
 #include <fmt/format.h>
 
 namespace spades {
@@ -94,13 +93,16 @@ Settings ParseSettings(std::string_view text) {
 
 Settings LoadSettings(const std::string& dataFolder) {
     const std::string path = fmt::format("{}/{}", dataFolder, SettingsFileName);
-    QFile file(ToQText(path));
-    if (!file.exists())
+    std::optional<std::string> text;
+    try {
+        text = Files::Read(path);
+    } catch (const Error& error) {
+        throw UsageError(error.what());
+    }
+    if (!text)
         return {};
     try {
-        if (!file.open(QFile::ReadOnly))
-            throw UsageError(file.errorString().toStdString());
-        return ParseSettings(file.readAll().toStdString());
+        return ParseSettings(*text);
     } catch (const UsageError& error) {
         throw UsageError(fmt::format("{}: {}", path, error.what()));
     }

@@ -7,6 +7,7 @@
 namespace spades {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 
 struct Purse : PersistentDataHelper<Purse> {
@@ -75,12 +76,17 @@ TEST_F(SaveFiles, ADamagedFileGivesAFreshRecord) {
         {encoded(std::string(200'000, '[')), true},
     };
     for (const auto& [bytes, shouldReport] : cases) {
-        _Folder.Write("Purse.dat", bytes);
+        const std::string path = _Folder.Write("Purse.dat", bytes);
+        _Complaints.clear();
         bool reported = false;
         const Purse purse = Purse::LoadOrReset("Purse", [&](const std::exception&) { reported = true; });
         EXPECT_EQ(purse.Diamonds, 5);
         EXPECT_EQ(reported, shouldReport) << bytes.substr(0, 40);
+        EXPECT_THAT(_Complaints, Contains(HasSubstr(path))) << bytes.substr(0, 40);
         EXPECT_TRUE(purse.Save());
+        if (!bytes.empty()) {
+            EXPECT_EQ(Files::Read(path + ".damaged"), bytes);
+        }
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace spades {
 namespace {
 
@@ -27,6 +30,16 @@ TEST_F(DeviceTest, TheIdLastsOverARestartAndADamagedOneIsReplaced) {
     _Folder.Write("data/device_id", "\xff\r\n");
     EXPECT_THAT(Device(_Options).DeviceId(),
                 testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+}
+
+TEST_F(DeviceTest, AnIdThatCannotBeReadIsNeitherWaitedForNorReplaced) {
+    const std::string path = _Folder.Path() + "/data/device_id";
+    std::filesystem::create_directories(_Folder.Path() + "/data");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const std::string id = Device(_Options).DeviceId();
+    EXPECT_EQ(id.size(), 36U);
+    EXPECT_NE(Device(_Options).DeviceId(), id);
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
 TEST_F(DeviceTest, OptionsWinOverSettingsAndToolsStayOnThisMachine) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace spades {
 namespace {
@@ -80,6 +81,26 @@ TEST_F(OptionsTest, HelpAndABadSettingsFileEndTheProgram) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(ReadOptions(_Line, 2, plain, _Options), 2);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), AllOf(HasSubstr("settings.json"), HasSubstr("Ads.Fil")));
+}
+
+TEST_F(OptionsTest, ASettingsFileThatIsNoRegularFileEndsTheProgramWithoutWaitingForIt) {
+    const char* plain[] = {"tool", "out"};
+    const std::string path = _Options.DataDir + "/settings.json";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"the zero device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+    };
+    std::filesystem::create_directories(_Options.DataDir);
+    for (const auto& [what, put] : cases) {
+        std::filesystem::remove(path);
+        put();
+        std::string told;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ReadOptions(_Line, 2, plain, _Options, [&](const std::string& line) { told = line; }), 2) << what;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), told + "\n") << what;
+        EXPECT_THAT(told, AllOf(HasSubstr(path), Not(HasSubstr("\n")))) << what;
+    }
 }
 
 TEST(SettingsTest, AFileOverridesOnlyWhatItNames) {

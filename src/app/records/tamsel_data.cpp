@@ -1,6 +1,18 @@
 #include "app/records/tamsel_data.h"
 
 namespace spades {
+namespace {
+
+bool IsNoJson(std::string_view text) {
+    try {
+        WithParsedJson(text, [](const Json&) {});
+        return false;
+    } catch (const JsonError&) {
+        return true;
+    }
+}
+
+} // namespace
 
 void TamselData::Initialize(bool useChangeDetection, std::vector<BaseRecord*> records) {
     _UseChangeDetection = useChangeDetection;
@@ -22,6 +34,9 @@ void TamselData::LoadRecord(BaseRecord& record) const {
         record.SaveOwnFile() ? DynamicPersistentDataHelper::ReadFile(GetRecordOwnFileName(record)) : "";
     if (own.empty())
         return record.ResetState();
+    // Such a record goes back to its default, and the next save would replace what is left of it.
+    if (record.IsJson() && IsNoJson(own))
+        SaveFile::KeepDamaged(Files::InDataFolder(GetRecordOwnFileName(record)), "its record is no JSON");
     record.Initialize(own);
     record.MarkStored(record.GetSaveData());
 }

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "engine/scene.h"
 #include "platform/device.h"
+#include "platform/folder_lock.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/notifications/firebase_manager.h"
 
@@ -39,6 +40,9 @@ bool TryRun(const StartupStep& step) {
     try {
         step.Run();
         return true;
+    } catch (const DataFolderError&) {
+        // It ends the run, which tells the player; a report would say it a second time.
+        return false;
     } catch (const std::exception& error) {
         TryOrLog([&] { Report(step, error); });
         return false;

@@ -3,6 +3,7 @@
 #include "base/record.h"
 #include "foundation/persistence/save_file.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 
 namespace spades {
 
@@ -17,18 +18,23 @@ class PersistentDataHelper {
 public:
     std::string FilePath;
 
-    // A missing or undecodable file gives a fresh record; JSON of the wrong shape is a JsonError.
+    // A missing or undecodable file gives a fresh record; JSON of the wrong shape is a JsonError. A file that cannot be
+    // read is a DataFolderError, as SaveFile::Read says.
     static T Load(std::string_view fileName) { return LoadPath(SaveFile::PathOf(fileName)); }
     static T Load(std::string_view folderName, std::string_view fileName) {
         return LoadPath(SaveFile::PathOf(folderName, fileName));
     }
 
-    // The way owners load: a file that cannot be parsed is reported, deleted and started afresh.
+    // The way owners load: a file that cannot be parsed is reported, kept aside, deleted and started afresh. One that
+    // cannot be read is left alone, and its DataFolderError goes on to the caller.
     static T LoadOrReset(std::string_view fileName, const std::function<void(const std::exception&)>& report) {
         try {
             return Load(fileName);
+        } catch (const DataFolderError&) {
+            throw;
         } catch (const std::exception& error) {
             report(error);
+            SaveFile::KeepDamaged(SaveFile::PathOf(fileName), error.what());
         }
         Delete(fileName);
         T fresh{};

@@ -3,8 +3,10 @@
 #include "base/encoding.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/world.h"
 #include "foundation/persistence/save_journal.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 
 namespace spades {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 // Every save file ever written depends on these.
 constexpr int kShifts[] = {3, 7, 1, 12, 5, 9, 2, 14};
 constexpr const char* kClearTextExtension = ".txt";
+constexpr const char* kDamagedExtension = ".damaged";
 
 std::string Shift(std::string bytes, int direction) {
     for (size_t i = 0; i < bytes.size(); ++i)
@@ -41,6 +44,35 @@ std::optional<std::string> FailureToDelete(const std::string& path) {
     return FailureOf([&] { Files::Delete(path); });
 }
 
+// The next save replaces a damaged file with a fresh record, so what is left of the player's progress is kept beside it
+// first, where a person can find it.
+void KeepBytesOfDamaged(const std::string& path, std::string_view bytes, std::string_view reason) {
+    const std::string copy = path + kDamagedExtension;
+    const bool kept = !bytes.empty() && TryOrLog([&] { Files::Replace(copy, bytes); });
+    Log::Error(Format("[PersistentDataHelper] The save file {0} is damaged ({1}), so a fresh record takes its place{2}",
+                      path, reason, kept ? ". Its bytes are kept in " + copy : ""));
+}
+
+// A file that is there but cannot be read would pass for a missing one, and the next save would replace the player's
+// progress with a fresh record. So the run ends instead, and the file stays as it is.
+[[noreturn]] void RefuseUnreadable(const std::exception& failure) {
+    const DataFolderError refusal(
+        Format("{0}. Spades has changed nothing: let it read the file again, or choose another "
+               "data folder with --data-dir.",
+               failure.what()));
+    if (World::Exists())
+        World::Current().Stop(std::make_exception_ptr(refusal));
+    throw refusal;
+}
+
+std::optional<std::string> ReadBytes(const std::string& path) {
+    try {
+        return Files::Read(path);
+    } catch (const std::exception& failure) {
+        RefuseUnreadable(failure);
+    }
+}
+
 } // namespace
 
 std::string SaveFile::Encode(std::string bytes) {
@@ -54,7 +86,18 @@ std::string SaveFile::Decode(std::string bytes) {
 std::string SaveFile::Read(const std::string& path) {
     if (const std::string* held = HeldPayload(path))
         return *held;
-    return FromBase64(Decode(Files::Read(path).value_or(""))).value_or("");
+    const std::optional<std::string> bytes = ReadBytes(path);
+    if (!bytes)
+        return "";
+    std::optional<std::string> payload = bytes->empty() ? std::nullopt : FromBase64(Decode(*bytes));
+    if (!payload)
+        KeepBytesOfDamaged(path, *bytes, bytes->empty() ? "it is empty" : "it is not in the save format");
+    return payload.value_or("");
+}
+
+void SaveFile::KeepDamaged(const std::string& path, std::string_view reason) {
+    if (const std::optional<std::string> bytes = ReadBytes(path))
+        KeepBytesOfDamaged(path, *bytes, reason);
 }
 
 bool SaveFile::Write(const std::string& path, std::string_view payload, bool debugMode) {

@@ -7,6 +7,7 @@
 #include "support/watched_backend.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace spades {
 namespace {
@@ -68,6 +69,19 @@ TEST_F(Startup, WaitsThreeSecondsForRemoteConfigurationAndTakesItWhenItComes) {
     EXPECT_NEAR(Time().Now(), 3.5, 0.5);
     EXPECT_FALSE(Tamsel::RemoteConfigProcessed());
     WaitUntil("remote configuration", Tamsel::RemoteConfigProcessed);
+}
+
+TEST_F(Startup, ARemoteConfigurationThatIsNoRegularFileIsAFailedFetchAndPlayGoesOn) {
+    const std::string pipe = DataFolder() + "/remote.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string zeros = DataFolder() + "/zeros.json";
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    for (const std::string& path : {pipe, std::string("/dev/zero"), zeros}) {
+        EditOptions().RemoteConfigFile = path;
+        Start();
+        EXPECT_FALSE(Tamsel::RemoteConfigProcessed()) << path;
+        EXPECT_THAT(TakeComplaints(), Contains(HasSubstr(path)));
+    }
 }
 
 TEST_F(Startup, AStepThatFailsIsReportedAndTheRestGoAhead) {
