@@ -27,6 +27,8 @@ public:
     spades::Settings& EditSettings() { return _Settings; }
 
     const std::string& DataFolder() const { return _DataFolder; }
+    // Whoever writes the player's files takes it again when the folder has been moved or deleted.
+    FolderLock& DataFolderLock() { return _Lock; }
 
     // Whether a real server was named. The base address has no trailing slash, and is a reserved one otherwise.
     bool HasRemoteBackend() const { return !_Settings.Backend.Url.empty(); }

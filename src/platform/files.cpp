@@ -43,6 +43,17 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
+bool IsDataFolder(const std::filesystem::path& folder) {
+    const Device* device = World::Exists() ? World::Find<Device>() : nullptr;
+    const auto normal = [](const std::filesystem::path& path) {
+        std::string text = path.lexically_normal().string();
+        while (text.size() > 1 && text.ends_with('/'))
+            text.pop_back();
+        return text;
+    };
+    return device && normal(device->DataFolder()) == normal(folder);
+}
+
 } // namespace
 
 std::string InDataFolder(std::string_view name) {
@@ -100,6 +111,9 @@ void CreateFolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (folder.empty() || Exists(folder))
         return;
+    // Only its lock makes the data folder, which then holds the whole player again, never just the files written since.
+    if (IsDataFolder(folder))
+        throw Failure("write", path, ENOENT);
     CreateFolderOf(folder);
     if (::mkdir(folder.c_str(), S_IRWXU) != 0)
         throw Failure("create", folder, errno);
