@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/world.h"
 #include "platform/device.h"
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +102,23 @@ void Replace(const std::string& path, std::string_view bytes) {
     require(WriteStep::Rename, true);
     if (::rename(temporary.c_str(), path.c_str()) != 0)
         require(WriteStep::Rename, false);
+}
+
+bool ReplaceOrLog(const std::string& path, std::string_view bytes) {
+    struct Failing {
+        std::set<std::string> Paths;
+    };
+    std::set<std::string>* failing = World::Exists() ? &World::Get<Failing>().Paths : nullptr;
+    try {
+        Replace(path, bytes);
+        if (failing)
+            failing->erase(path);
+        return true;
+    } catch (const std::exception& error) {
+        if (!failing || failing->insert(path).second)
+            Log::Exception(error);
+        return false;
+    }
 }
 
 void Delete(const std::string& path) {
