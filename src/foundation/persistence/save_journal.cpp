@@ -121,8 +121,13 @@ bool SaveJournal::IsFolderInPlace() const {
 }
 
 std::optional<std::string> SaveJournal::FailureToKeepFolder() {
-    if (IsFolderInPlace())
+    if (IsFolderInPlace()) {
+        // Files deleted from a folder that stays, as while it is being deleted, come back with the next save.
+        for (const auto& [path, payload] : _Written)
+            if (!_Held.contains(path) && !Files::Exists(path))
+                _Held.emplace(path, payload);
         return std::nullopt;
+    }
     try {
         DataFolderLock()->TakeAgain();
     } catch (const std::exception& error) {

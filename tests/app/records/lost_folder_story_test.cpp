@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(LostFolderStory, AFolderMovedOrDeletedInPlayHoldsTheWholePlayerAgainAndKeepsOtherCopiesOut) {
+TEST_F(LostFolderStory, AFolderMovedDeletedOrEmptiedInPlayHoldsTheWholePlayerAgainAndKeepsOtherCopiesOut) {
     const std::string elsewhere = DataFolder() + "-moved";
     const struct {
         const char* Name;
@@ -34,6 +34,11 @@ TEST_F(LostFolderStory, AFolderMovedOrDeletedInPlayHoldsTheWholePlayerAgainAndKe
     } losses[] = {
         {"moved", [](const std::string& folder, const std::string& to) { std::filesystem::rename(folder, to); }},
         {"deleted", [](const std::string& folder, const std::string&) { std::filesystem::remove_all(folder); }},
+        {"emptied",
+         [](const std::string& folder, const std::string&) {
+             for (const auto& entry : std::filesystem::directory_iterator(folder))
+                 std::filesystem::remove_all(entry.path());
+         }},
     };
     TableSteps::SitDown(*this);
     AutoPlayer(*this, EGameMode::Relaxed).PlayUntil([] { return Tamsel::GamesPlayed() == 1; });
