@@ -62,11 +62,26 @@ const std::string& Device::DeviceId() {
         _DeviceId = stored.readAll().toStdString();
     if (!MatchesPattern(_DeviceId, R"(^[0-9a-f-]{36}\z)")) {
         _DeviceId = NewGuid();
-        QSaveFile file(path);
-        if (!file.open(QFile::WriteOnly) || file.write(ToQBytes(_DeviceId)) < 0 || !file.commit())
-            Log::Warning("[Device] The device id could not be stored");
+        StoreDeviceId();
     }
     return _DeviceId;
+}
+
+void Device::StoreDeviceId() const {
+    QSaveFile file(ToQText(_DataFolder + "/" + kDeviceIdFileName));
+    if (!file.open(QFile::WriteOnly) || file.write(ToQBytes(_DeviceId)) < 0 || !file.commit())
+        Log::Warning("[Device] The device id could not be stored");
+}
+
+void Device::KeepDeviceId() const {
+    if (!_DeviceId.empty() && !QFile::exists(ToQText(_DataFolder + "/" + kDeviceIdFileName)))
+        StoreDeviceId();
+}
+
+void Device::TakeDataFolderAgain() {
+    _Lock.TakeAgain();
+    if (!_DeviceId.empty())
+        StoreDeviceId();
 }
 
 std::string Device::NewGuid() {

@@ -34,11 +34,6 @@ bool MayBeSaveFile(const std::filesystem::recursive_directory_iterator& entry) {
            (entry.depth() > 0 || path.extension() == ".dat") && path.extension() != ".new";
 }
 
-FolderLock* DataFolderLock() {
-    Device* device = World::Find<Device>();
-    return device ? &device->DataFolderLock() : nullptr;
-}
-
 } // namespace
 
 SaveJournal::SaveJournal() : _Folder(Files::InDataFolder("")), _Path(SaveFile::PathOf(kFileName)) {
@@ -116,20 +111,23 @@ std::optional<std::string> SaveJournal::FailureToCommit() {
 }
 
 bool SaveJournal::IsFolderInPlace() const {
-    const FolderLock* lock = DataFolderLock();
-    return !lock || lock->IsInPlace();
+    const Device* device = World::Find<Device>();
+    return !device || device->IsDataFolderInPlace();
 }
 
 std::optional<std::string> SaveJournal::FailureToKeepFolder() {
     if (IsFolderInPlace()) {
         // Files deleted from a folder that stays, as while it is being deleted, come back with the next save.
+        bool missed = false;
         for (const auto& [path, payload] : _Written)
             if (!_Held.contains(path) && !Files::Exists(path))
-                _Held.emplace(path, payload);
+                missed |= _Held.emplace(path, payload).second;
+        if (missed)
+            World::Get<Device>().KeepDeviceId();
         return std::nullopt;
     }
     try {
-        DataFolderLock()->TakeAgain();
+        World::Get<Device>().TakeDataFolderAgain();
     } catch (const std::exception& error) {
         return error.what();
     }

@@ -1,7 +1,7 @@
 #include "app/records/tamsel.h"
 #include "driver/auto_player.h"
 #include "driver/table_steps.h"
-#include "platform/folder_lock.h"
+#include "platform/device.h"
 #include "progression/levels/level_manager.h"
 #include "support/app_test.h"
 
@@ -15,7 +15,7 @@ protected:
     static auto Progress() {
         const LevelManager& levels = LevelManager::Instance();
         return std::tuple(levels.CurrentLvl(), levels.GetTotalEarnedXP(), Tamsel::Diamonds().Value(),
-                          Tamsel::GamesPlayed());
+                          Tamsel::GamesPlayed(), World::Get<Device>().DeviceId());
     }
 
     void PlayToOwnTurn() {
