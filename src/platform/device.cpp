@@ -69,13 +69,27 @@ const std::string& Device::DeviceId() {
     }
     if (!MatchesPattern(_DeviceId, R"(^[0-9a-f-]{36}\z)")) {
         _DeviceId = NewGuid();
-        if (!readable)
-            return _DeviceId;
-        QSaveFile file(ToQText(path));
-        if (!file.open(QFile::WriteOnly) || file.write(ToQBytes(_DeviceId)) < 0 || !file.commit())
-            Log::Warning("[Device] The device id could not be stored");
+        if (readable)
+            StoreDeviceId();
     }
     return _DeviceId;
+}
+
+void Device::StoreDeviceId() const {
+    QSaveFile file(ToQText(_DataFolder + "/" + kDeviceIdFileName));
+    if (!file.open(QFile::WriteOnly) || file.write(ToQBytes(_DeviceId)) < 0 || !file.commit())
+        Log::Warning("[Device] The device id could not be stored");
+}
+
+void Device::KeepDeviceId() const {
+    if (!_DeviceId.empty() && !QFile::exists(ToQText(_DataFolder + "/" + kDeviceIdFileName)))
+        StoreDeviceId();
+}
+
+void Device::TakeDataFolderAgain() {
+    _Lock.TakeAgain();
+    if (!_DeviceId.empty())
+        StoreDeviceId();
 }
 
 std::string Device::NewGuid() {

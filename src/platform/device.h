@@ -27,6 +27,13 @@ public:
     spades::Settings& EditSettings() { return _Settings; }
 
     const std::string& DataFolder() const { return _DataFolder; }
+    // Whether the path still leads to the folder that this run locked; see FolderLock.
+    bool IsDataFolderInPlace() const { return _Lock.IsInPlace(); }
+    // Locks the folder at the path, creating it, and stores the device id there again. Throws DataFolderError. The
+    // save journal, which knows the player's files, writes those.
+    void TakeDataFolderAgain();
+    // Stores the device id again if its file has gone from the folder.
+    void KeepDeviceId() const;
 
     // Whether a real server was named. The base address has no trailing slash, and is a reserved one otherwise.
     bool HasRemoteBackend() const { return !_Settings.Backend.Url.empty(); }
@@ -63,6 +70,8 @@ public:
     bool IsMultiTouchEnabled() const { return _MultiTouchEnabled; }
 
 private:
+    void StoreDeviceId() const;
+
     spades::Options _Options;
     std::string _DataFolder;
     // Read before the lock creates the folder, so that a bad setting changes nothing.

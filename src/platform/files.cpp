@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/world.h"
 #include "platform/device.h"
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +43,17 @@ bool WriteAll(int file, std::string_view bytes) {
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
     return true;
+}
+
+bool IsDataFolder(const std::filesystem::path& folder) {
+    const Device* device = World::Exists() ? World::Find<Device>() : nullptr;
+    const auto normal = [](const std::filesystem::path& path) {
+        std::string text = path.lexically_normal().string();
+        while (text.size() > 1 && text.ends_with('/'))
+            text.pop_back();
+        return text;
+    };
+    return device && normal(device->DataFolder()) == normal(folder);
 }
 
 } // namespace
@@ -106,6 +119,23 @@ void Replace(const std::string& path, std::string_view bytes) {
         require(WriteStep::Rename, false);
 }
 
+bool ReplaceOrLog(const std::string& path, std::string_view bytes) {
+    struct Failing {
+        std::set<std::string> Paths;
+    };
+    std::set<std::string>* failing = World::Exists() ? &World::Get<Failing>().Paths : nullptr;
+    try {
+        Replace(path, bytes);
+        if (failing)
+            failing->erase(path);
+        return true;
+    } catch (const std::exception& error) {
+        if (!failing || failing->insert(path).second)
+            Log::Exception(error);
+        return false;
+    }
+}
+
 void Delete(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         throw Failure("delete", path, errno);
@@ -115,6 +145,9 @@ void CreateFolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (folder.empty() || Exists(folder))
         return;
+    // Only its lock makes the data folder, which then holds the whole player again, never just the files written since.
+    if (IsDataFolder(folder))
+        throw Failure("write", path, ENOENT);
     CreateFolderOf(folder);
     if (::mkdir(folder.c_str(), S_IRWXU) != 0)
         throw Failure("create", folder, errno);

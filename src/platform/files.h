@@ -24,6 +24,9 @@ std::optional<std::string> Read(const std::string& path);
 // Writes a temporary file, flushes it and renames it, so that whatever fails, and whenever the process dies, the path
 // holds either all of its old bytes or all of the new ones.
 void Replace(const std::string& path, std::string_view bytes);
+// The same, but a failure is logged, and false: once, until a write to that path works again, since on a full disk
+// every write fails.
+bool ReplaceOrLog(const std::string& path, std::string_view bytes);
 
 // A missing file is no failure.
 void Delete(const std::string& path);

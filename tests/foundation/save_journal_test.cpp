@@ -3,6 +3,8 @@
 #include "platform/files.h"
 #include "support/world_test.h"
 
+#include <filesystem>
+
 namespace spades {
 namespace {
 
@@ -60,6 +62,30 @@ TEST_F(SaveJournalTest, ABadJournalIsThrownAway) {
         EXPECT_EQ(Both(), "5 ");
         EXPECT_FALSE(Files::Exists(journal));
     }
+}
+
+TEST_F(SaveJournalTest, WritesNothingIntoAFolderThatAnotherCopyMadeOnThePathUntilItIsFreeAndThenWritesAll) {
+    Save("Purse", "5");
+    Save("Bag", "egg");
+    Step();
+    const std::string elsewhere = _Folder.Path() + "-moved";
+    std::filesystem::rename(_Folder.Path(), elsewhere);
+    {
+        const FolderLock otherCopy(_Folder.Path());
+        Save("Purse", "6");
+        Step();
+        EXPECT_TRUE(SaveJournal::Existing()->IsFailing());
+        EXPECT_TRUE(std::filesystem::is_empty(_Folder.Path()));
+        EXPECT_THAT(_Complaints, testing::ElementsAre(testing::HasSubstr("already running")));
+        Step();
+    }
+    Save("Purse", "7");
+    Step();
+    EXPECT_FALSE(SaveJournal::Existing()->IsFailing());
+    EXPECT_THROW(FolderLock{_Folder.Path()}, DataFolderError);
+    KillAndRelaunch();
+    EXPECT_EQ(Both(), "7 egg");
+    std::filesystem::remove_all(elsewhere);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "driver/table_steps.h"
+#include "platform/files.h"
 #include "shots/shot.h"
 #include "ui/messages/ui_message_helper.h"
 #include "ui/model/layers.h"
@@ -41,6 +42,15 @@ const Shot wandInfo("UIMagicWandInfoScreen", [](Driver& app) {
     app.Start();
     app.Open(ScreenIDs::MagicWandInfoScreen, Layers::WandInfo,
              Question(Message(Text::MAGIC_WAND, Text::MAGIC_WAND_INFO), Text::DONE, Text::None));
+});
+
+const Shot saveFailed("UISaveFailedMessage", [](Driver& app) {
+    TableSteps::StartAtFirstTurn(app);
+    const Files::Faults fullDisk([](Files::WriteStep, const std::string&) { return true; });
+    TableSteps::PlayAnyCard(app);
+    app.WaitForScreen(ScreenIDs::SaveFailedMessage);
+    // The failure that the message tells of.
+    app.TakeComplaints();
 });
 
 } // namespace

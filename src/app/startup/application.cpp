@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "progression/goals/goals_manager.h"
 #include "table/cards/table_renderer.h"
+#include "ui/dialogs/save_failure_notice.h"
 
 namespace spades {
 namespace {
@@ -34,6 +35,7 @@ void BuildGameScene(const Node& root) {
 Application::Application(const Options& options, WorldOptions worldOptions) : _World(Sized(worldOptions, options)) {
     World::Install<Device>(options);
     World::Install<SaveJournal>();
+    World::Install<SaveFailureNotice>();
     if (!_World.IsHeadless())
         Display::SetWindowIcon("ui/pictures/app-icon");
     RegisterScreens();

@@ -45,6 +45,7 @@ void RegisterScreens() {
     screens.Add<UIMessageScreen>(ScreenIDs::Forfeit);
     screens.Add<UIMessageScreen>(ScreenIDs::SettingsMessage);
     screens.Add<UIMessageScreen>(ScreenIDs::MagicWandInfoScreen);
+    screens.Add<UIMessageScreen>(ScreenIDs::SaveFailedMessage);
 
     screens.Add<UIMainMenuScreen>(ScreenIDs::Menu);
     screens.Add<UIStoreScreen>(ScreenIDs::Store);

@@ -118,7 +118,14 @@ bool SaveFile::Exists(const std::string& path) {
 }
 
 bool SaveFile::WriteNow(const std::string& path, std::string_view payload, bool debugMode) {
-    const auto failure = FailureOf([&] {
+    const auto failure = FailureToWrite(path, payload, debugMode);
+    if (failure)
+        Log::Error("[PersistentDataHelper] " + *failure);
+    return !failure;
+}
+
+std::optional<std::string> SaveFile::FailureToWrite(const std::string& path, std::string_view payload, bool debugMode) {
+    return FailureOf([&] {
         if (path.empty())
             throw std::logic_error("A record that was not loaded has no file");
         Files::CreateFolderOf(path);
@@ -126,9 +133,6 @@ bool SaveFile::WriteNow(const std::string& path, std::string_view payload, bool 
             Files::Replace(path + kClearTextExtension, payload);
         Files::Replace(path, Encode(ToBase64(payload)));
     });
-    if (failure)
-        Log::Error("[PersistentDataHelper] " + *failure);
-    return !failure;
 }
 
 bool SaveFile::Delete(const std::string& path) {

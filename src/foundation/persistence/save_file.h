@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ void KeepDamaged(const std::string& path, std::string_view reason);
 // Replaces the file as a whole. On failure the old file stays, the reason is logged and the answer is false.
 // `debugMode` also leaves the payload in the clear beside it, with ".txt" added.
 bool WriteNow(const std::string& path, std::string_view payload, bool debugMode = false);
+// The same, logging nothing: why it failed, or nothing.
+std::optional<std::string> FailureToWrite(const std::string& path, std::string_view payload, bool debugMode = false);
 // The same, but together with the frame's other saves when the world has a SaveJournal, which then sees to failures.
 bool Write(const std::string& path, std::string_view payload, bool debugMode = false);
 // Waits for no frame to end: true once all that was saved so far is on the disk.

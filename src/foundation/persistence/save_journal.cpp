@@ -3,7 +3,10 @@
 #include "base/log.h"
 #include "base/record.h"
 #include "foundation/persistence/save_file.h"
+#include "platform/device.h"
 #include "platform/files.h"
+
+#include <filesystem>
 
 namespace spades {
 namespace {
@@ -22,12 +25,22 @@ struct Journal {
     SPADES_RECORD(Entries)
 };
 
+// Save files lie in the data folder with their extension, and in its sub-folders under any name; files are written
+// under another name first.
+bool MayBeSaveFile(const std::filesystem::recursive_directory_iterator& entry) {
+    const std::filesystem::path& path = entry->path();
+    std::error_code error;
+    return entry->symlink_status(error).type() == std::filesystem::file_type::regular &&
+           (entry.depth() > 0 || path.extension() == ".dat") && path.extension() != ".new";
+}
+
 } // namespace
 
 SaveJournal::SaveJournal() : _Folder(Files::InDataFolder("")), _Path(SaveFile::PathOf(kFileName)) {
     Recover();
+    Remember();
     World::Current().OnSettled.Connect(*this, [this] {
-        if (_HasNews)
+        if (_HasNews || (!_IsFailing && !IsFolderInPlace()))
             Commit();
     });
 }
@@ -45,6 +58,11 @@ void SaveJournal::Hold(const std::string& path, std::string_view payload) {
     _HasNews = true;
 }
 
+void SaveJournal::Drop(const std::string& path) {
+    _Held.erase(path);
+    _Written.erase(path);
+}
+
 const std::string* SaveJournal::Find(const std::string& path) const {
     const auto held = _Held.find(path);
     return held != _Held.end() ? &held->second : nullptr;
@@ -52,28 +70,84 @@ const std::string* SaveJournal::Find(const std::string& path) const {
 
 bool SaveJournal::Commit() {
     _HasNews = false;
-    // One file is replaced whole in any case, but an older journal would undo it at the next start.
-    if ((_Held.size() > 1 || _IsOnDisk) && !WriteJournal())
-        return false;
-    bool written = true;
-    for (const auto& [path, payload] : _Held)
-        written &= SaveFile::WriteNow(path, payload);
-    if (!written || (_IsOnDisk && !TryOrLog([this] { Files::Delete(_Path); })))
-        return false;
-    _IsOnDisk = false;
-    _Held.clear();
-    return true;
+    const std::optional<std::string> failure = FailureToCommit();
+    if (failure && !_IsFailing) {
+        _IsFailing = true;
+        Log::Error("[SaveJournal] " + *failure + ". What is saved waits until it can be written.");
+        OnStartedFailing.Raise();
+    } else if (!failure && _IsFailing) {
+        _IsFailing = false;
+        Log::Info("[SaveJournal] Saving works again");
+    }
+    return !failure;
 }
 
-bool SaveJournal::WriteJournal() {
+std::optional<std::string> SaveJournal::FailureToCommit() {
+    if (auto failure = FailureToKeepFolder())
+        return failure;
+    // One file is replaced whole in any case, but an older journal would undo it at the next start.
+    if (_Held.size() > 1 || _IsOnDisk)
+        if (auto failure = FailureToWriteJournal())
+            return failure;
+    std::optional<std::string> failure;
+    for (const auto& [path, payload] : _Held)
+        if (auto reason = SaveFile::FailureToWrite(path, payload); reason && !failure)
+            failure = std::move(reason);
+    if (!failure && _IsOnDisk) {
+        try {
+            Files::Delete(_Path);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    }
+    if (failure)
+        return failure;
+    _IsOnDisk = false;
+    for (auto& [path, payload] : _Held)
+        if (path.starts_with(_Folder))
+            _Written[path] = std::move(payload);
+    _Held.clear();
+    return std::nullopt;
+}
+
+bool SaveJournal::IsFolderInPlace() const {
+    const Device* device = World::Find<Device>();
+    return !device || device->IsDataFolderInPlace();
+}
+
+std::optional<std::string> SaveJournal::FailureToKeepFolder() {
+    if (IsFolderInPlace()) {
+        // Files deleted from a folder that stays, as while it is being deleted, come back with the next save.
+        bool missed = false;
+        for (const auto& [path, payload] : _Written)
+            if (!_Held.contains(path) && !Files::Exists(path))
+                missed |= _Held.emplace(path, payload).second;
+        if (missed)
+            World::Get<Device>().KeepDeviceId();
+        return std::nullopt;
+    }
+    try {
+        World::Get<Device>().TakeDataFolderAgain();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    Log::Info("[SaveJournal] The data folder " + _Folder + " has moved or gone: all save files go there again");
+    for (const auto& [path, payload] : _Written)
+        _Held.try_emplace(path, payload);
+    // That journal went with the old folder.
+    _IsOnDisk = false;
+    return std::nullopt;
+}
+
+std::optional<std::string> SaveJournal::FailureToWriteJournal() {
     Journal journal;
     for (const auto& [path, payload] : _Held)
         if (path.starts_with(_Folder))
             journal.Entries.push_back({path.substr(_Folder.size()), payload});
-    if (!SaveFile::WriteNow(_Path, ToJson(journal)))
-        return false;
+    if (auto failure = SaveFile::FailureToWrite(_Path, ToJson(journal)))
+        return failure;
     _IsOnDisk = true;
-    return true;
+    return std::nullopt;
 }
 
 void SaveJournal::Recover() {
@@ -87,6 +161,25 @@ void SaveJournal::Recover() {
                 Hold(_Folder + entry.Name, entry.Payload);
     });
     Commit();
+}
+
+void SaveJournal::Remember() {
+    std::error_code error;
+    constexpr auto options = std::filesystem::directory_options::skip_permission_denied;
+    for (auto entry = std::filesystem::recursive_directory_iterator(_Folder, options, error);
+         entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        if (error)
+            break;
+        const std::string path = entry->path().string();
+        if (!MayBeSaveFile(entry) || path == _Path)
+            continue;
+        // A file that cannot be read is the concern of whoever loads it.
+        try {
+            if (std::string payload = SaveFile::Read(path); !payload.empty())
+                _Written.emplace(path, std::move(payload));
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 } // namespace spades

@@ -67,7 +67,7 @@ void LocalConsentService::Store(bool accepted) {
     _Status = ConsentStatus::Obtained;
     _Strings = {{std::string(CMPKeys::PurposeConsents), accepted ? "11111111111" : "00000000000"},
                 {std::string(CMPKeys::PurposeLegitimateInterests), accepted ? "01000011111" : "00000000000"}};
-    TryOrLog([this] { Files::Replace(Files::InDataFolder(FileName), ToJson(_Strings)); });
+    Files::ReplaceOrLog(Files::InDataFolder(FileName), ToJson(_Strings));
 }
 
 IConsentService& ConsentService() {

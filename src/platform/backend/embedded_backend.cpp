@@ -152,7 +152,7 @@ bool EmbeddedBackend::IsAuthorised(const Call& call, TokenType needed) const {
 // After a failed write the state lives on in memory, and the next request tries again.
 void EmbeddedBackend::Save() {
     std::string text = ToJson(_State);
-    if (text != _SavedText && TryOrLog([&] { Files::Replace(Files::InDataFolder(kFileName), text); }))
+    if (text != _SavedText && Files::ReplaceOrLog(Files::InDataFolder(kFileName), text))
         _SavedText = std::move(text);
 }
 

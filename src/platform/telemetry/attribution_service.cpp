@@ -36,7 +36,7 @@ private:
         const std::string path = Files::InDataFolder(kLastCampaignFile);
         if (Files::Read(path) == campaign)
             return false;
-        TryOrLog([&] { Files::Replace(path, campaign); });
+        Files::ReplaceOrLog(path, campaign);
         return true;
     }
 

@@ -106,7 +106,7 @@ void DefaultSerializer::Serialize(const std::vector<PendingNotification>& notifi
         out.Number<std::int32_t>(notification.BadgeNumber);
         out.Number(entry.DeliveryTime.Ticks());
     }
-    TryOrLog([&] { Files::Replace(_FileName, out.Bytes); });
+    Files::ReplaceOrLog(_FileName, out.Bytes);
 }
 
 std::optional<std::vector<PendingNotification>> DefaultSerializer::Deserialize() {

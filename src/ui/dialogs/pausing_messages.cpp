@@ -9,18 +9,21 @@
 namespace spades::UIMessageHelper {
 namespace {
 
-void ShowPausing(UIMessageData data, int layer) {
+void ShowPausing(UIMessageData data, int layer, ScreenID id = ScreenIDs::GenericMessage) {
     // The push would be dropped, and with it the answer that resumes the game.
-    if (UIManager::Instance().GetScreen(ScreenIDs::GenericMessage))
+    if (UIManager::Instance().GetScreen(id))
         return;
     const bool wasPaused = GamePausedToKeep();
     // At once, since the notice may wait for another screen to finish closing; once shown it holds the pause itself.
     Dispatcher::Dispatch(PauseGameEvent{true});
     data.HoldsGamePaused = true;
-    ShowNotice(std::move(data), layer, [wasPaused] {
-        if (!wasPaused)
-            ResumeGameUnlessHeld();
-    });
+    ShowNotice(
+        std::move(data), layer,
+        [wasPaused] {
+            if (!wasPaused)
+                ResumeGameUnlessHeld();
+        },
+        id);
 }
 
 } // namespace
@@ -31,6 +34,10 @@ void ShowLeaguesUnavailableMode() {
 
 void ShowLeaguesNotAvailable(int layer) {
     ShowPausing(Message(Text::LEAGUES_UNAVAILABLE, Text::LEAGUES_UNAVAILABLE_MSG), layer);
+}
+
+void ShowSavingFailed() {
+    ShowPausing(Message(Text::SAVE_FAILED, Text::SAVE_FAILED_MSG), Layers::Message, ScreenIDs::SaveFailedMessage);
 }
 
 void ShowNotEnoughLvlTiers(int layer) {

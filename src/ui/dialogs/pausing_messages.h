@@ -6,5 +6,7 @@ namespace spades::UIMessageHelper {
 void ShowLeaguesUnavailableMode();
 void ShowLeaguesNotAvailable(int layer);
 void ShowNotEnoughLvlTiers(int layer);
+// Beside any other message.
+void ShowSavingFailed();
 
 } // namespace spades::UIMessageHelper

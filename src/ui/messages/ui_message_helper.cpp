@@ -44,9 +44,9 @@ UIMessageData Message(Text title, Text message, int number) {
     return {.TitleKeyEnum = title, .MessageLiteral = true, .Message = Localize(message, number)};
 }
 
-void ShowNotice(UIMessageData data, int layer, Action afterClosing) {
-    data.Result = [close = InTurn(PopMessage, std::move(afterClosing))](EMessageResponse) { close(); };
-    PushScreen(ScreenIDs::GenericMessage, layer, std::move(data));
+void ShowNotice(UIMessageData data, int layer, Action afterClosing, ScreenID id) {
+    data.Result = [close = InTurn([id] { PopScreen(id); }, std::move(afterClosing))](EMessageResponse) { close(); };
+    PushScreen(id, layer, std::move(data));
 }
 
 void ShowNoInternetConnectionToViewAd(int layer) {

@@ -31,6 +31,6 @@ void ShowAvatarBuyMessage(const std::string& avatarID, int layer);
 // What the dialogs are made of: a message, the same with a number in it, and a way to show one that closes itself.
 UIMessageData Message(Text title, Text message);
 UIMessageData Message(Text title, Text message, int number);
-void ShowNotice(UIMessageData data, int layer, Action afterClosing = {});
+void ShowNotice(UIMessageData data, int layer, Action afterClosing = {}, ScreenID id = ScreenIDs::GenericMessage);
 
 } // namespace spades::UIMessageHelper

@@ -51,6 +51,8 @@ constexpr ScreenID SettingsMessage{"UISettingsMessageScreen"};
 constexpr ScreenID GenericMessage{"UIGenericMessage"};
 constexpr ScreenID BuyThemeMessage{"UIGenericMessage"};
 constexpr ScreenID NotEnoughCoins{"UIGenericMessage"};
+// Apart from the others, so that no other message keeps it away.
+constexpr ScreenID SaveFailedMessage{"UISaveFailedMessage"};
 constexpr ScreenID NoCoinsScreen{"UINoCoinsScreen"};
 constexpr ScreenID GameDisconnectScreen{"UIGameDisconnectScreen"};
 constexpr ScreenID DeveloperGate{"UIDeveloperGate"};
