@@ -88,8 +88,10 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
             for (std::int64_t worth = TimeSpan::TicksPerSecond / 10; in.AtDigit(); worth /= 10)
                 correction.Ticks += in.Number(1) * worth;
         if (const int sign = in.Skip('+') ? 1 : in.Skip('-') ? -1 : 0) {
+            // As +01:00, +0100 or +01.
             const int offsetHours = in.Number(2);
-            correction.Ticks -= sign * (offsetHours * 60 + in.TwoDigitsAfter(':')) * TimeSpan::TicksPerMinute;
+            const int offsetMinutes = in.Skip(':') || in.AtDigit() ? in.Number(2) : 0;
+            correction.Ticks -= sign * (offsetHours * 60 + offsetMinutes) * TimeSpan::TicksPerMinute;
         } else {
             in.Skip('Z');
         }

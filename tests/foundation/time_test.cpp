@@ -25,6 +25,8 @@ TEST_F(TimeKeeperTest, KeepsTheServersTimeOfDay) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"utc_time":"2026-02-28T23:59:59Z"})", "2026-02-28T23:59:59Z"},
         {R"({"utc_time":"2026-02-28T23:59:59.5+01:00"})", "2026-02-28T22:59:59Z"},
+        {R"({"utc_time":"2026-02-28T23:59:59-0130"})", "2026-03-01T01:29:59Z"},
+        {R"({"utc_time":"2026-02-28T23:59:59+01"})", "2026-02-28T22:59:59Z"},
         {R"({"utc_time":"2026-02-28"})", "2026-02-28T00:00:00Z"}};
     for (const auto& [body, time] : cases)
         EXPECT_EQ(AskServerThatAnswers(200, body).ToString(), time) << body;
