@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace spades {
 namespace {
@@ -47,7 +48,7 @@ void Clock::BeginFrame() {
         _VirtualSeconds = _VirtualSeconds + passed;
     } else {
         const double now = RealNow();
-        passed = std::min(now - _LastFrameAt, LongestFrame);
+        passed = std::min(now - _LastFrameAt, LongestFrame + std::exchange(_Rest, 0.0));
         _LastFrameAt = now;
     }
     ++_FrameCount;
