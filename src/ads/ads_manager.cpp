@@ -86,8 +86,7 @@ Routine AdsManager::RunScheduler() {
     try {
         for (;;) {
             // While the window sleeps, the adverts' times are looked at once a second.
-            World::Current().WakeIn(kSchedulerSleepingSeconds);
-            co_await Poll(0);
+            co_await NextFrameWithin(kSchedulerSleepingSeconds);
             _Scheduler->Step();
         }
     } catch (const std::exception& error) {

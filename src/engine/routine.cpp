@@ -48,6 +48,10 @@ Suspension PollRealTime(double seconds) {
     return {Suspension::Until::PollRealTime, Time().RealNow() + seconds};
 }
 
+Suspension NextFrameWithin(double seconds) {
+    return {Suspension::Until::NextFrameWithin, Time().RealNow() + seconds};
+}
+
 Suspension WaitRealTime(double seconds) {
     return {Suspension::Until::RealTime, Time().RealNow() + seconds};
 }

@@ -81,7 +81,17 @@ using Routine = Task<void>;
 
 // What a routine waits for; made by the functions below.
 struct [[nodiscard]] Suspension {
-    enum class Until { NextFrame, EndOfFrame, GameTime, RealTime, Condition, Poll, PollRealTime, PolledCondition };
+    enum class Until {
+        NextFrame,
+        EndOfFrame,
+        GameTime,
+        RealTime,
+        Condition,
+        Poll,
+        PollRealTime,
+        PolledCondition,
+        NextFrameWithin
+    };
 
     Until Kind = Until::NextFrame;
     double Deadline = 0;
@@ -106,6 +116,8 @@ Suspension WaitRealTime(double seconds);
 // Game time, as Wait, but it never wakes a sleeping window: for a poll of what changes only in frames that run anyway.
 Suspension Poll(double seconds);
 Suspension PollRealTime(double seconds);
+// The next frame that runs for its own sake, or else one that many real seconds from now.
+Suspension NextFrameWithin(double seconds);
 
 template <class Predicate, bool Wanted, Suspension::Until Asked = Suspension::Until::Condition>
 struct [[nodiscard]] ConditionWait : Suspension {

@@ -21,7 +21,7 @@ bool IsDue(const Suspension& wait, const Clock& clock) {
     case Suspension::Until::PolledCondition:
         return wait.Test(wait);
     default:
-        return wait.Kind == Suspension::Until::NextFrame;
+        return wait.Kind == Suspension::Until::NextFrame || wait.Kind == Suspension::Until::NextFrameWithin;
     }
 }
 
@@ -90,6 +90,7 @@ std::optional<double> Scheduler::SecondsUntilDue(const Clock& clock, float timeS
                 consider((fiber->Waiting->Deadline - clock.Now()) / timeScale);
             break;
         case Suspension::Until::RealTime:
+        case Suspension::Until::NextFrameWithin:
             consider(fiber->Waiting->Deadline - clock.RealNow());
             break;
         case Suspension::Until::Poll:
