@@ -69,6 +69,7 @@ std::string AdRequestsJson(const std::vector<AdRequestItem>& requests, const std
 }
 
 void AdLogger::Initialize(std::unique_ptr<IAdRequestDataProvider> provider) {
+    UpdateOnlyWhenAwake();
     _AdRequestDataProvider = std::move(provider);
     AdRequestData& data = _AdRequestDataProvider->GetAdRequestData();
     for (const auto& [format, loaded] : kLoadedEntries) {
@@ -93,11 +94,14 @@ void AdLogger::Initialize(std::unique_ptr<IAdRequestDataProvider> provider) {
 }
 
 void AdLogger::Update() {
-    if (!_AdRequestDataProvider || TimeKeeper::UtcNow() - _LastSent <= kUploadInterval)
+    if (!_AdRequestDataProvider)
         return;
     AdRequestData& data = _AdRequestDataProvider->GetAdRequestData();
     if (data.Requests.empty())
         return;
+    // Entries are written only in frames that run anyway; the time of the upload is the one thing to wake for.
+    if (const TimeSpan since = TimeKeeper::UtcNow() - _LastSent; since <= kUploadInterval)
+        return World::Current().WakeIn((kUploadInterval - since).TotalSeconds() + 0.001);
     _LastSent = TimeKeeper::UtcNow();
     data.LastUpdate = _LastSent.Ticks();
     const std::string body =

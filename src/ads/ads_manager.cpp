@@ -6,6 +6,12 @@
 
 namespace spades {
 
+namespace {
+
+constexpr double kSchedulerSleepingSeconds = 1;
+
+} // namespace
+
 void UserLVT::UpdateLVT(std::int64_t micros) {
     if (micros > 0)
         _lvt = std::min(_lvt, std::numeric_limits<std::int64_t>::max() - micros) + micros;
@@ -79,7 +85,8 @@ void AdsManager::InitializeFormats() {
 Routine AdsManager::RunScheduler() {
     try {
         for (;;) {
-            co_await NextFrame();
+            // While the window sleeps, the adverts' times are looked at once a second.
+            co_await NextFrameWithin(kSchedulerSleepingSeconds);
             _Scheduler->Step();
         }
     } catch (const std::exception& error) {

@@ -49,7 +49,7 @@ void Clock::BeginFrame() {
         _VirtualSeconds = _VirtualSeconds + passed;
     } else {
         const double now = RealNow();
-        passed = std::min(now - _LastFrameAt, LongestFrame);
+        passed = std::min(now - _LastFrameAt, LongestFrame + std::exchange(_Rest, 0.0));
         _LastFrameAt = now;
     }
     ++_FrameCount;

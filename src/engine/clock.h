@@ -23,12 +23,15 @@ public:
     float Delta() const { return _Delta; }
     // Seconds since the start of the run, whatever the time scale and also in the background.
     double RealNow() const;
+    // Real seconds since this frame began. Always none on the virtual clock, on which work takes no time.
+    double SinceFrameBegan() const { return IsVirtual() ? 0 : RealNow() - _LastFrameAt; }
 
     // Safe on any thread.
     DateTime UtcNow() const;
     DateTime LocalNow() const { return UtcNow().ToLocalTime(); }
 
     void SetTimeScale(float scale) { _TimeScale = scale; }
+    float TimeScale() const { return _TimeScale; }
     int TargetFrameRate() const { return _TargetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond);
 
@@ -39,6 +42,9 @@ public:
     // Moves the calendar alone, forward or back, as a user setting the device's clock does.
     void SetUtcNow(DateTime now);
 
+    // The real clock's next frame may come that much later than a stall would be allowed to, as the window sleeps
+    // on purpose until then.
+    void ExpectRest(double seconds) { _Rest = seconds; }
     void BeginFrame();
 
 private:
@@ -48,6 +54,7 @@ private:
     double _RealStart;
     double _LastFrameAt = 0;
     double _NextFrameExtra = 0;
+    double _Rest = 0;
     double _Now = 0;
     float _Delta = 0;
     float _TimeScale = 1;

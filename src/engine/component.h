@@ -41,6 +41,8 @@ protected:
     // Overrides do not call these two, which is how the engine learns who needs them.
     virtual void Update() { _WantsUpdate = false; }
     virtual void LateUpdate() { _WantsLateUpdate = false; }
+    // For an Update that looks only at what changes in frames that run anyway: it then never wakes a sleeping window.
+    void UpdateOnlyWhenAwake() { _UpdateWakes = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -57,6 +59,7 @@ private:
     bool _Started = false;
     bool _WantsUpdate = true;
     bool _WantsLateUpdate = true;
+    bool _UpdateWakes = true;
 };
 
 } // namespace spades

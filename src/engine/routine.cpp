@@ -25,7 +25,8 @@ Routine Compete(Routine runner, int lane, RaceResult& result) {
 } // namespace
 
 bool Suspension::await_ready() const {
-    return Kind == Until::Condition && !World::Current().Routines().Current().Ended && Test(*this);
+    return (Kind == Until::Condition || Kind == Until::PolledCondition) &&
+           !World::Current().Routines().Current().Ended && Test(*this);
 }
 
 void Suspension::await_suspend(std::coroutine_handle<> routine) const {
@@ -37,6 +38,18 @@ void Suspension::await_suspend(std::coroutine_handle<> routine) const {
 
 Suspension Wait(double seconds) {
     return {Suspension::Until::GameTime, Time().Now() + seconds};
+}
+
+Suspension Poll(double seconds) {
+    return {Suspension::Until::Poll, Time().Now() + seconds};
+}
+
+Suspension PollRealTime(double seconds) {
+    return {Suspension::Until::PollRealTime, Time().RealNow() + seconds};
+}
+
+Suspension NextFrameWithin(double seconds) {
+    return {Suspension::Until::NextFrameWithin, Time().RealNow() + seconds};
 }
 
 Suspension WaitRealTime(double seconds) {

@@ -81,7 +81,17 @@ using Routine = Task<void>;
 
 // What a routine waits for; made by the functions below.
 struct [[nodiscard]] Suspension {
-    enum class Until { NextFrame, EndOfFrame, GameTime, RealTime, Condition };
+    enum class Until {
+        NextFrame,
+        EndOfFrame,
+        GameTime,
+        RealTime,
+        Condition,
+        Poll,
+        PollRealTime,
+        PolledCondition,
+        NextFrameWithin
+    };
 
     Until Kind = Until::NextFrame;
     double Deadline = 0;
@@ -103,15 +113,20 @@ inline Suspension EndOfFrame() {
 // Game time: it follows the time scale and stands still in the background. Always waits at least one frame.
 Suspension Wait(double seconds);
 Suspension WaitRealTime(double seconds);
+// Game time, as Wait, but it never wakes a sleeping window: for a poll of what changes only in frames that run anyway.
+Suspension Poll(double seconds);
+Suspension PollRealTime(double seconds);
+// The next frame that runs for its own sake, or else one that many real seconds from now.
+Suspension NextFrameWithin(double seconds);
 
-template <class Predicate, bool Wanted>
+template <class Predicate, bool Wanted, Suspension::Until Asked = Suspension::Until::Condition>
 struct [[nodiscard]] ConditionWait : Suspension {
     // g++ 12 destroys the captures of a lambda written inside a co_await expression twice.
     static_assert(std::is_reference_v<Predicate> || std::is_trivially_destructible_v<Predicate>,
                   "Give this lambda a name before the co_await, or capture by reference");
 
     explicit ConditionWait(Predicate predicate)
-        : Suspension{Until::Condition, 0, &Holds}, Condition(std::forward<Predicate>(predicate)) {}
+        : Suspension{Asked, 0, &Holds}, Condition(std::forward<Predicate>(predicate)) {}
 
     static bool Holds(const Suspension& self) {
         return static_cast<bool>(static_cast<const ConditionWait&>(self).Condition()) == Wanted;
@@ -129,6 +144,13 @@ ConditionWait<Predicate, true> WaitUntil(Predicate&& predicate) {
 template <class Predicate>
 ConditionWait<Predicate, false> WaitWhile(Predicate&& predicate) {
     return ConditionWait<Predicate, false>(std::forward<Predicate>(predicate));
+}
+
+// As WaitUntil, but for what changes only in frames: it wakes a sleeping window only when the frame that has just
+// ended made it hold.
+template <class Predicate>
+ConditionWait<Predicate, true, Suspension::Until::PolledCondition> PollUntil(Predicate&& predicate) {
+    return ConditionWait<Predicate, true, Suspension::Until::PolledCondition>(std::forward<Predicate>(predicate));
 }
 
 // Refers to a started routine without owning it.

@@ -12,13 +12,16 @@ constexpr double Tolerance = 1e-6;
 bool IsDue(const Suspension& wait, const Clock& clock) {
     switch (wait.Kind) {
     case Suspension::Until::GameTime:
+    case Suspension::Until::Poll:
         return clock.Now() >= wait.Deadline - Tolerance;
     case Suspension::Until::RealTime:
+    case Suspension::Until::PollRealTime:
         return clock.RealNow() >= wait.Deadline - Tolerance;
     case Suspension::Until::Condition:
+    case Suspension::Until::PolledCondition:
         return wait.Test(wait);
     default:
-        return wait.Kind == Suspension::Until::NextFrame;
+        return wait.Kind == Suspension::Until::NextFrame || wait.Kind == Suspension::Until::NextFrameWithin;
     }
 }
 
@@ -70,6 +73,42 @@ void Scheduler::StepEndOfFrame() {
         if (!_Fibers[i]->Ended && _Fibers[i]->Waiting->Kind == Suspension::Until::EndOfFrame)
             Resume(*_Fibers[i]);
     std::erase_if(_Fibers, [](const auto& fiber) { return fiber->Ended; });
+}
+
+std::optional<double> Scheduler::SecondsUntilDue(const Clock& clock, float timeScale) const {
+    std::optional<double> soonest;
+    const auto consider = [&](double seconds) {
+        soonest = std::min(soonest.value_or(seconds), std::max(seconds, 0.0));
+    };
+    for (const auto& fiber : _Fibers) {
+        if (fiber->Ended)
+            continue;
+        switch (fiber->Waiting->Kind) {
+        case Suspension::Until::GameTime:
+            // Game time that stands still never comes.
+            if (timeScale > 0)
+                consider((fiber->Waiting->Deadline - clock.Now()) / timeScale);
+            break;
+        case Suspension::Until::RealTime:
+        case Suspension::Until::NextFrameWithin:
+            consider(fiber->Waiting->Deadline - clock.RealNow());
+            break;
+        case Suspension::Until::Poll:
+        case Suspension::Until::PollRealTime:
+            break;
+        case Suspension::Until::PolledCondition: {
+            // What this frame changed is seen in the next, which then has to come.
+            bool holds = true;
+            TryOrLog([&] { holds = fiber->Waiting->Test(*fiber->Waiting); });
+            if (holds)
+                return 0.0;
+            break;
+        }
+        default:
+            return 0.0;
+        }
+    }
+    return soonest;
 }
 
 void Scheduler::StopAll() {

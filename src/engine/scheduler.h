@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace spades {
+
+class Clock;
 
 namespace detail {
 
@@ -32,6 +35,9 @@ public:
     void Step();
     void StepEndOfFrame();
     void StopAll();
+    // Real seconds until a routine is due, at the time scale given: 0 when one asks every frame, nothing when none
+    // waits for a time.
+    std::optional<double> SecondsUntilDue(const Clock& clock, float timeScale) const;
 
     detail::Fiber& Current() const { return *_Current; }
 

@@ -61,6 +61,7 @@ public:
     void Play(const Tween& tween);
     void Step(float seconds);
     void Clear() { _Playing.clear(); }
+    bool IsIdle() const { return _Playing.empty(); }
 
 private:
     std::vector<std::shared_ptr<detail::TweenState>> _Playing;

@@ -6,7 +6,9 @@
 #include "engine/qt/scene_graph.h"
 #include "engine/scheduler.h"
 
+#include <cmath>
 #include <future>
+#include <limits>
 #include <mutex>
 
 namespace spades {
@@ -92,10 +94,30 @@ void World::Step() {
     TryOrLog([&] { OnSettled.Raise(); });
     if (_Headless)
         Host::Get().AdvanceAnimations(1.0 / _Clock.TargetFrameRate());
-    else
-        Objects().SyncCarriers();
     if (_Stopped)
         std::rethrow_exception(_Stopped);
+}
+
+double World::SecondsUntilNeeded() {
+    {
+        const std::lock_guard lock(_Machinery->PostLock);
+        if (!_Machinery->Posted.empty())
+            return 0;
+    }
+    if (!_Machinery->Threads.empty() || !_Machinery->Doomed.empty() || !Tweens().IsIdle() || ClipItem::AnyPlaying() ||
+        Objects().WantsFrame())
+        return 0;
+    std::optional<double> due = Routines().SecondsUntilDue(_Clock, _Clock.TimeScale());
+    // Sums of frame times miss the moment by a hair, which must not cost another frame.
+    if (_WakeAt && *_WakeAt <= _Clock.RealNow() + 1e-6)
+        _WakeAt.reset();
+    if (_WakeAt) {
+        const double wake = *_WakeAt - _Clock.RealNow();
+        due = std::min(due.value_or(wake), wake);
+    }
+    const double seconds = due.value_or(std::numeric_limits<double>::infinity());
+    _Clock.ExpectRest(std::isinf(seconds) ? std::numeric_limits<double>::max() : seconds);
+    return seconds;
 }
 
 void World::FinishOutsideWork() {
@@ -112,16 +134,24 @@ void World::Advance(double seconds) {
 }
 
 void World::Run() {
-    Host::Get().Run([this] {
-        // Nothing may be thrown through the window's event loop.
-        try {
-            if (!_Paused)
-                Step();
-        } catch (...) {
-            _Stopped = std::current_exception();
-        }
-        return !_QuitRequested && !_Stopped;
+    // Lifted objects follow their places only when the window is about to be drawn.
+    QMetaObject::Connection sync = QObject::connect(&Host::Get().Window(), &QQuickWindow::afterAnimating, [this] {
+        if (_Machinery)
+            Objects().SyncCarriers();
     });
+    Host::Get().Run(
+        [this] {
+            // Nothing may be thrown through the window's event loop.
+            try {
+                if (!_Paused)
+                    Step();
+            } catch (...) {
+                _Stopped = std::current_exception();
+            }
+            return !_QuitRequested && !_Stopped;
+        },
+        [this] { return SecondsUntilNeeded(); });
+    QObject::disconnect(sync);
     if (_Stopped)
         std::rethrow_exception(_Stopped);
 }
@@ -129,6 +159,11 @@ void World::Run() {
 void World::Stop(std::exception_ptr reason) {
     if (!_Stopped)
         _Stopped = std::move(reason);
+}
+
+void World::WakeIn(double seconds) {
+    const double at = _Clock.RealNow() + std::max(seconds, 0.0);
+    _WakeAt = std::min(_WakeAt.value_or(at), at);
 }
 
 void World::SetPaused(bool paused) {
@@ -146,6 +181,8 @@ void World::SetFocused(bool focused) {
 void World::Post(std::function<void()> work) {
     const std::lock_guard lock(_Machinery->PostLock);
     _Machinery->Posted.push_back(std::move(work));
+    if (!_Headless)
+        Host::Get().Wake();
 }
 
 void World::DestroyLater(std::shared_ptr<void> object) {

@@ -67,6 +67,11 @@ public:
     void Advance(double seconds);
     // Shows the window and runs frames at the target rate until it is closed, Quit is called or a signal arrives.
     void Run();
+    // Real seconds until a frame has something to do: none while anything moves or asks every frame, and infinity
+    // while all waits for input.
+    double SecondsUntilNeeded();
+    // Has a frame run no later than that many real seconds from now, for what an Update looks at in time alone.
+    void WakeIn(double seconds);
     void Quit() { _QuitRequested = true; }
     // Ends the run for a reason that leaves nothing to play on: the frame goes to its end, and then Step, or Run,
     // throws it.
@@ -120,6 +125,7 @@ private:
     void FinishOutsideWork();
 
     bool _Headless;
+    std::optional<double> _WakeAt;
     bool _Paused = false;
     bool _QuitRequested = false;
     std::exception_ptr _Stopped;

@@ -2,6 +2,8 @@
 #include "engine/worker.h"
 #include "support/world_test.h"
 
+#include <cmath>
+
 namespace spades {
 namespace {
 
@@ -108,6 +110,69 @@ TEST_F(Routines, ARaceStopsTheLoserAndAWorkerReturnsItsValue) {
     owner.StartRoutine(play());
     Advance(3);
     EXPECT_EQ(story, "quick42");
+}
+
+TEST_F(Routines, NoFrameIsNeededBeforeTheSoonestWaitAndPollsWakeNobody) {
+    World& world = World::Current();
+    std::string story;
+    Owner owner;
+    const auto poll = [&]() -> Routine {
+        for (;;) {
+            co_await Poll(0.05);
+            story += "p";
+        }
+    };
+    const auto polledUntil = [&]() -> Routine {
+        co_await PollUntil([&] { return story.size() > 100; });
+        story += "!";
+    };
+    owner.StartRoutine(poll());
+    owner.StartRoutine(polledUntil());
+    Step();
+    EXPECT_TRUE(std::isinf(world.SecondsUntilNeeded()));
+
+    owner.StartRoutine(Note(story, "", 2, "game"));
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 2, 1e-6);
+    Time().SetTimeScale(0.5);
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 4, 1e-6);
+    Time().SetTimeScale(0);
+    EXPECT_TRUE(std::isinf(world.SecondsUntilNeeded()));
+    Time().SetTimeScale(1);
+    world.WakeIn(0.5);
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 0.5, 1e-6);
+
+    // The polls still run in every frame that runs.
+    Advance(0.5);
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 1.5, 0.02);
+    EXPECT_EQ(story, std::string(10, 'p'));
+}
+
+TEST_F(Routines, WhatAsksEveryFrameMovesOrIsPostedKeepsTheWorldAwake) {
+    World& world = World::Current();
+    Owner owner;
+    const Node node = Node::Create("Card");
+    bool ready = false;
+    const auto waitUntil = [&]() -> Routine { co_await WaitUntil([&] { return ready; }); };
+    const auto nextFrame = [&]() -> Routine {
+        for (;;)
+            co_await NextFrame();
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"condition", [&] { owner.StartRoutine(waitUntil()); }},
+        {"every frame", [&] { owner.StartRoutine(nextFrame()); }},
+        {"tween", [&] { owner.Play(Fade(node, 0.5f, 1)); }},
+        {"posted", [&] { world.Post([] {}); }},
+    };
+    for (const auto& [name, start] : cases) {
+        Step();
+        ASSERT_TRUE(std::isinf(world.SecondsUntilNeeded())) << name;
+        start();
+        EXPECT_EQ(world.SecondsUntilNeeded(), 0) << name;
+        owner.StopAll();
+        ready = true;
+        Advance(1.1);
+        ready = false;
+    }
 }
 
 TEST_F(Tweens, ASequenceStartsEachPartFromWhereThingsAreAndCarriesLeftoverTime) {

@@ -7,6 +7,9 @@ source "$(dirname "$0")/../../tests/window_steps.sh"
 idle_seconds=60
 since_launch() { echo "$1: $(((${EPOCHREALTIME/[.,]/} - launched) / 1000)) ms"; }
 ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+# The main thread alone: its processor time, and how often it has been woken.
+main_ticks() { awk '{ print $14 + $15 }' "/proc/$game/task/$game/stat"; }
+wake_ups() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$game/task/$game/status"; }
 
 # The display is ready once it has answered.
 xdotool getmouselocation >/dev/null
@@ -16,9 +19,12 @@ pause=0.01 until_true has_window
 since_launch "window shown"
 pause=0.01 until_true "has_shown UIWelcomeScreen"
 since_launch "welcome screen"
+awk "BEGIN { print \"main thread's processor time by then:\", $(main_ticks) * 1000 / $(getconf CLK_TCK), \"ms\" }"
 
 play_to_first_card
 start=$(ticks)
+woken=$(wake_ups)
 sleep $idle_seconds
 awk "BEGIN { print \"waiting for a card:\", ($(ticks) - $start) * 100 / $(getconf CLK_TCK) / $idle_seconds, \"% of a core\" }"
+awk "BEGIN { print \"wake-ups of the main thread while waiting:\", ($(wake_ups) - $woken) / $idle_seconds, \"a second\" }"
 awk '/^VmHWM/ { printf "peak memory: %.1f MB\n", $2 / 1024 }' "/proc/$game/status"

@@ -15,6 +15,8 @@ namespace spades {
 namespace {
 
 constexpr int kFrameRate = 60;
+// Steps follow each other within a frame until this much of it has gone, so that the splash still moves.
+constexpr double kStepsBudget = 0.008;
 // How long remote configuration may take, counted from the start of the service that delivers it.
 constexpr double kTimeToWaitForFirebase = 3;
 // Above every screen while it fades.
@@ -77,7 +79,10 @@ Routine Bootstrapper::RunSteps(std::span<const StartupStep> steps) {
         const bool succeeded = TryRun(step);
         if (step.Progress && (succeeded || step.AlwaysProgresses))
             ShowProgress(*step.Progress);
-        co_await NextFrame();
+        // What a stage's last step started, such as the fetch of remote configuration, answers in a later frame at the
+        // soonest, and the next stage looks for it.
+        if (&step == &steps.back() || Time().SinceFrameBegan() >= kStepsBudget)
+            co_await NextFrame();
     }
 }
 

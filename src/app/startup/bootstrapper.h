@@ -8,8 +8,9 @@ namespace spades {
 
 struct StartupStep;
 
-// Brings the managers to life in their fixed order behind the splash screen, one a frame, and then loads the game's
-// scene and hands over to the app store. A step that fails is reported, and the next one goes ahead.
+// Brings the managers to life in their fixed order behind the splash screen, as many a frame as fit in a part of it,
+// and then loads the game's scene and hands over to the app store. A step that fails is reported, and the next one goes
+// ahead.
 class Bootstrapper : public Component {
 private:
     void Start() override { StartRoutine(Boot()); }

@@ -63,6 +63,11 @@ void ClipItem::StepAll(float seconds) {
     std::erase_if(clips, [](const QPointer<ClipItem>& clip) { return !clip || !(clip->_Listed = clip->_Playing); });
 }
 
+bool ClipItem::AnyPlaying() {
+    return std::ranges::any_of(World::Get<PlayingClips>(),
+                               [](const QPointer<ClipItem>& clip) { return clip && clip->_Playing; });
+}
+
 void ClipItem::play() {
     for (ClipItem* neighbour : Neighbours())
         neighbour->_Playing = neighbour->_Current = neighbour == this;

@@ -63,6 +63,7 @@ public:
     // The holder's own clips or, if it has none, those below it.
     static QList<ClipItem*> All(QQuickItem& holder);
     static void StepAll(float seconds);
+    static bool AnyPlaying();
 
     Q_INVOKABLE void play();
     void Stop() { _Playing = false; }

@@ -11,21 +11,24 @@
 
 #include <QAnimationDriver>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QSocketNotifier>
 #include <QThreadPool>
 #include <QTimer>
+#include <climits>
+#include <cmath>
 #include <csignal>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
 
 namespace spades {
 namespace {
 
 constexpr int PausedTickMilliseconds = 100;
-// Waking up is most of what an idle frame costs, so a window in which nothing has happened for a while ticks slowly.
-constexpr int DozingTickMilliseconds = 90; // Short of the longest frame, so that the game loses no time.
-constexpr int MillisecondsUntilDozing = 2000;
 
 Host* host = nullptr;
 volatile std::sig_atomic_t toldToEnd = 0;
+int signalPipe[2] = {-1, -1};
 
 void ForwardToLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg && message.contains("platform plugin")) {
@@ -38,31 +41,63 @@ void ForwardToLog(QtMsgType type, const QMessageLogContext& context, const QStri
     Log::Write(remark ? LogType::Log : LogType::Warning, message.toStdString());
 }
 
-// Paces the frames by what happens to the window. Any event counts, be it input or a request to draw.
+// Paces the frames: at the target rate while something moves or asks every frame, and otherwise asleep until the next
+// routine is due or the player does something. Only input counts: Qt's own requests to draw are none of the game's.
 class FrameTimer : public QTimer {
 public:
-    explicit FrameTimer(QWindow& window) {
+    FrameTimer(QWindow& window, std::function<double()> idle) : _Idle(std::move(idle)) {
         setTimerType(Qt::PreciseTimer);
+        setSingleShot(true);
         window.installEventFilter(this);
-        _SinceEvent.start();
     }
 
     void Pace() {
-        const int wanted = World::Current().IsPaused()                       ? PausedTickMilliseconds
-                           : _SinceEvent.hasExpired(MillisecondsUntilDozing) ? DozingTickMilliseconds
-                                                                             : 1000 / Time().TargetFrameRate();
-        if (interval() != wanted)
-            setInterval(wanted);
+        if (World::Current().IsPaused())
+            return start(PausedTickMilliseconds);
+        const int frame = 1000 / Time().TargetFrameRate();
+        const double seconds = _Idle();
+        if (seconds <= 0)
+            return start(frame);
+        if (std::isinf(seconds))
+            return stop();
+        start(static_cast<int>(std::clamp(std::ceil(seconds * 1000), double(frame), double(INT_MAX))));
+    }
+
+    // The next frame at the latest one frame from now.
+    void Hurry() {
+        const int frame = 1000 / Time().TargetFrameRate();
+        if (!isActive() || remainingTime() > frame)
+            start(frame);
     }
 
 private:
-    bool eventFilter(QObject*, QEvent*) override {
-        _SinceEvent.start();
-        Pace();
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            Hurry();
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
-    QElapsedTimer _SinceEvent;
+    std::function<double()> _Idle;
 };
 
 void ChooseRenderer(bool headless) {
@@ -146,8 +181,14 @@ Host::Host(bool headless) {
     }
     QObject::connect(&_Window, &QWindow::widthChanged, [this] { FitStage(); });
     QObject::connect(&_Window, &QWindow::heightChanged, [this] { FitStage(); });
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        signalPipe[0] = signalPipe[1] = -1;
     for (const int signal : {SIGTERM, SIGINT})
-        std::signal(signal, [](int) { toldToEnd = 1; });
+        std::signal(signal, [](int) {
+            toldToEnd = 1;
+            if (signalPipe[1] >= 0) [[maybe_unused]]
+                const auto written = ::write(signalPipe[1], "!", 1);
+        });
 }
 
 Host::~Host() = default;
@@ -172,21 +213,40 @@ void Host::FitStage() {
         TryOrLog([] { Display::OnResized().Raise(); });
 }
 
-void Host::Run(const std::function<bool()>& frame) {
+void Host::Run(const std::function<bool()>& frame, const std::function<double()>& idle) {
     World& world = World::Current();
-    FrameTimer timer(_Window);
+    FrameTimer timer(_Window, idle);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (toldToEnd || !frame())
             QCoreApplication::exit();
         timer.Pace();
     });
-    QObject::connect(&_Window, &QWindow::windowStateChanged, &timer,
-                     [&](Qt::WindowState state) { world.SetPaused(state == Qt::WindowMinimized); });
-    QObject::connect(&_Window, &QWindow::activeChanged, &timer, [&] { world.SetFocused(_Window.isActive()); });
+    // A signal ends a sleep as soon as it arrives: its handler writes to this pipe.
+    std::optional<QSocketNotifier> signalled;
+    if (signalPipe[0] >= 0) {
+        signalled.emplace(signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(&*signalled, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
+    }
+    _Frames = &timer;
+    QObject::connect(&_Window, &QWindow::windowStateChanged, &timer, [&](Qt::WindowState state) {
+        world.SetPaused(state == Qt::WindowMinimized);
+        timer.Hurry();
+    });
+    QObject::connect(&_Window, &QWindow::activeChanged, &timer, [&] {
+        world.SetFocused(_Window.isActive());
+        timer.Hurry();
+    });
     _Window.show();
     timer.start(0);
     QGuiApplication::exec();
+    _Frames = nullptr;
     _Window.hide();
+}
+
+void Host::Wake() {
+    if (QTimer* timer = _Frames)
+        QMetaObject::invokeMethod(
+            timer, [timer] { static_cast<FrameTimer*>(timer)->Hurry(); }, Qt::QueuedConnection);
 }
 
 void Host::AdvanceAnimations(double seconds) {

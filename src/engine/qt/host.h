@@ -6,6 +6,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,7 +28,10 @@ public:
 
     void Resize(int width, int height);
     // Calls `frame` at the clock's target rate until it answers false, the window closes or the process is told to end.
-    void Run(const std::function<bool()>& frame);
+    // Between frames it sleeps for as long as `idle` says no frame is needed, or until input comes or Wake is called.
+    void Run(const std::function<bool()>& frame, const std::function<double()>& idle);
+    // Has the next frame run soon. Safe on any thread.
+    void Wake();
 
     // Without a window nobody runs Qt's event loop or its animations, so the world does, on the virtual clock.
     void AdvanceAnimations(double seconds);
@@ -50,6 +55,7 @@ private:
     StageItem _Stage{_Window.contentItem()};
     std::map<QString, std::unique_ptr<QQmlComponent>> _Templates;
     std::unique_ptr<VirtualAnimations> _Animations;
+    std::atomic<QTimer*> _Frames = nullptr;
 };
 
 } // namespace spades

@@ -4,11 +4,33 @@
 
 #include <QCache>
 #include <QSGImageNode>
+#include <QThreadPool>
+#include <future>
+#include <unordered_map>
 
 namespace spades {
 namespace {
 
 constexpr qsizetype CacheBytes = 12 << 20;
+// A new screen's pictures are painted side by side on this many threads, besides the main one.
+constexpr int PaintingThreads = 3;
+
+QCache<QString, QImage>& Cache() {
+    static QCache<QString, QImage> cache(CacheBytes);
+    return cache;
+}
+
+// Pictures being painted by the painting threads, by their keys in the cache.
+std::unordered_map<QString, std::shared_future<QImage>>& Painting() {
+    static std::unordered_map<QString, std::shared_future<QImage>> painting;
+    return painting;
+}
+
+QThreadPool& Painters() {
+    static QThreadPool pool;
+    pool.setMaxThreadCount(PaintingThreads);
+    return pool;
+}
 
 } // namespace
 
@@ -23,12 +45,26 @@ double PixelDensity() {
 }
 
 QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
-    static QCache<QString, QImage> cache(CacheBytes);
+    QCache<QString, QImage>& cache = Cache();
     if (QImage* image = cache.object(key))
         return *image;
-    QImage image = make();
+    QImage image;
+    if (const auto painting = Painting().find(key); painting != Painting().end()) {
+        image = painting->second.get();
+        Painting().erase(painting);
+    } else {
+        image = make();
+    }
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+void PaintAhead(const QString& key, std::function<QImage()> make) {
+    if (Cache().contains(key) || Painting().contains(key))
+        return;
+    auto painted = std::make_shared<std::packaged_task<QImage()>>(std::move(make));
+    Painting().emplace(key, painted->get_future().share());
+    Painters().start([painted] { (*painted)(); });
 }
 
 QSGNode* PictureNode(QQuickItem& item, const QImage& picture) {

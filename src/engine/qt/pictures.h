@@ -17,6 +17,10 @@ double PixelDensity();
 // From a cache of the pictures used last.
 QImage CachedPicture(const QString& key, const std::function<QImage()>& make);
 
+// Starts painting the picture on another thread, unless it is cached or being painted. The next CachedPicture for that
+// key waits for it. What `make` uses must be safe on any thread.
+void PaintAhead(const QString& key, std::function<QImage()> make);
+
 // Draws the picture over the whole item.
 QSGNode* PictureNode(QQuickItem& item, const QImage& picture);
 

@@ -77,6 +77,8 @@ public:
     void Update();
     void LateUpdate();
     void Broadcast(const std::function<void(Component&)>& hook);
+    // Some component is yet to start, or asks to be called every frame.
+    bool WantsFrame() const;
 
     // In scene_graph_sorting.cpp.
     void Lift(SceneObject& object, int order);

@@ -66,6 +66,15 @@ void SceneGraph::RunHook(std::vector<Ref<Component>>& list, void (Component::*ho
     std::erase_if(list, [&](const Ref<Component>& component) { return !component || !(*component.*wanted); });
 }
 
+bool SceneGraph::WantsFrame() const {
+    const auto live = [](const Ref<Component>& component) { return component && component->_Live; };
+    const auto wakes = [](const Ref<Component>& component) {
+        return component && component->_Live && component->_UpdateWakes;
+    };
+    return std::ranges::any_of(_Unstarted, live) || std::ranges::any_of(_Updating, wakes) ||
+           std::ranges::any_of(_LateUpdating, live);
+}
+
 void SceneGraph::Broadcast(const std::function<void(Component&)>& hook) {
     for (const Ref<Component>& component : std::vector(_Components))
         if (component)

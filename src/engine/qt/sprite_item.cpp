@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/bundle.h"
+#include "engine/qt/host.h"
 #include "engine/qt/pictures.h"
 
 #include <QPainter>
@@ -46,6 +47,18 @@ void Multiply(QImage& image, QColor tint) {
                       qAlpha(pixel) * alpha / 255);
 }
 
+// Safe on any thread for an SVG that is known to be there.
+QImage Paint(const QString& source, QSize pixels, SpriteItem::Mode mode, bool known) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    if (source.startsWith(EmojiPrefix))
+        PaintEmoji(painter, source.mid(EmojiPrefix.size()), pixels);
+    else if (known)
+        PaintSvg(painter, source, pixels, mode);
+    return image;
+}
+
 } // namespace
 
 SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -56,21 +69,27 @@ SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent) {
             Log::Warning("There is no sprite \"" + _Source.toStdString() + "\"");
         update();
     });
+    // Every change that may need a new picture is looked at once laid out, before anything is drawn.
+    for (const auto signal : {&SpriteItem::changed, &SpriteItem::sourceChanged})
+        connect(this, signal, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+    connect(&Host::Get().Stage(), &QQuickItem::scaleChanged, this, &QQuickItem::polish);
 }
 
 QImage SpriteItem::Render(const QString& source, QSize pixels, Mode mode) {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    if (source.startsWith(EmojiPrefix))
-        PaintEmoji(painter, source.mid(EmojiPrefix.size()), pixels);
-    else if (HasSprite(source.toStdString()))
-        PaintSvg(painter, source, pixels, mode);
-    return image;
+    return Paint(source, pixels, mode, HasSprite(source.toStdString()));
+}
+
+QSize SpriteItem::Pixels() const {
+    return (size() * PixelDensity() * _Resolution).toSize();
+}
+
+QString SpriteItem::Key(QSize pixels) const {
+    return QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(_Mode) + _Source;
 }
 
 QImage SpriteItem::Picture(QSize pixels) const {
-    const QString key = QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(_Mode) + _Source;
+    const QString key = Key(pixels);
     QImage plain = CachedPicture(key, [&] { return Render(_Source, pixels, _Mode); });
     if (_Tint == Qt::white && !_Flipped)
         return plain;
@@ -81,9 +100,19 @@ QImage SpriteItem::Picture(QSize pixels) const {
     });
 }
 
+void SpriteItem::updatePolish() {
+    // Items are polished before any is drawn, so the pictures of a new screen are painted side by side on other
+    // threads while the rest is laid out and synchronised. Emoji stay on this thread, as fonts are its own.
+    const QSize pixels = Pixels();
+    if (_Source.isEmpty() || pixels.isEmpty() || !isVisible() || _Source.startsWith(EmojiPrefix) ||
+        !HasSprite(_Source.toStdString()))
+        return;
+    PaintAhead(Key(pixels), [source = _Source, pixels, mode = _Mode] { return Paint(source, pixels, mode, true); });
+}
+
 QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
-    const QSize pixels = (size() * PixelDensity() * _Resolution).toSize();
+    const QSize pixels = Pixels();
     if (_Source.isEmpty() || pixels.isEmpty() || !isVisible())
         return nullptr;
     return PictureNode(*this, Picture(pixels));
@@ -91,8 +120,10 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size())
+    if (now.size() != before.size()) {
         update();
+        polish();
+    }
 }
 
 } // namespace spades

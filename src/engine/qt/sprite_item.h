@@ -32,8 +32,11 @@ Q_SIGNALS:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void updatePolish() override;
 
 private:
+    QSize Pixels() const;
+    QString Key(QSize pixels) const;
     QImage Picture(QSize pixels) const;
 
     QString _Source;

@@ -19,7 +19,11 @@ struct State : Owner {
     State() { StartRoutine(QueueLoop()); }
 
     Routine QueueLoop() {
-        for (;; co_await WaitRealTime(kPumpSeconds)) {
+        for (;;) {
+            // Events are queued in frames that run anyway, and the one that queues into an empty queue has a frame
+            // run at the next beat; so an empty queue wakes nobody.
+            _NextPumpAt = Time().RealNow() + kPumpSeconds;
+            co_await (_QueuedEvents.empty() ? PollRealTime(kPumpSeconds) : WaitRealTime(kPumpSeconds));
             if (_QueuedEvents.empty())
                 continue;
             const std::function<void()> delivery = std::move(_QueuedEvents.front());
@@ -30,6 +34,7 @@ struct State : Owner {
 
     std::map<int, IStore*> _StoreList;
     std::deque<std::function<void()>> _QueuedEvents;
+    double _NextPumpAt = 0;
     // The stores of each delivery in progress, the innermost last.
     std::vector<IStore*> _Snapshots;
 };
@@ -62,9 +67,12 @@ void Dispatch(IFluxEvent event) {
 }
 
 void QueueDelivery(std::function<void()> delivery) {
-    if (std::this_thread::get_id() == mainThread)
-        TheState()._QueuedEvents.push_back(std::move(delivery));
-    else
+    if (std::this_thread::get_id() == mainThread) {
+        State& state = TheState();
+        if (state._QueuedEvents.empty())
+            World::Current().WakeIn(state._NextPumpAt - Time().RealNow());
+        state._QueuedEvents.push_back(std::move(delivery));
+    } else
         World::Current().Post([delivery = std::move(delivery)] { QueueDelivery(delivery); });
 }
 

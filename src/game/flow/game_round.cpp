@@ -125,7 +125,12 @@ Routine Game::HandlePlayerTurn() {
     bool takingTooLongEventSent = false;
     SetCurrentPlayerTime(0);
     while (CurrentPlayerId() == HumanSeat) {
-        co_await NextFrame();
+        // Alone at the table nothing waits for the time: the frames that run anyway count it, the first after a
+        // sleep all of that sleep.
+        if (GameMode() == EGameMode::Multiplayer)
+            co_await NextFrame();
+        else
+            co_await Poll(0);
         SetCurrentPlayerTime(CurrentPlayerTime() + Time().Delta());
         if (GameMode() != EGameMode::Multiplayer || CurrentPlayerTime() < kSlowTurn || _Store.GamePaused())
             continue;

@@ -26,11 +26,19 @@ void GoalsManager::Initialize() {
 }
 
 Routine GoalsManager::CheckNewDay() {
+    co_await NextFrame();
+    const auto due = [this] { return TimeKeeper::UtcNow().Date() != _Data.LastTaskDay() || _CurrentGoals.empty(); };
     for (;;) {
-        co_await NextFrame();
-        if (TimeKeeper::UtcNow().Date() != _Data.LastTaskDay() || _CurrentGoals.empty())
+        if (due())
             GenerateGoals();
-        co_await Wait(CheckInterval);
+        if (due()) {
+            co_await Wait(CheckInterval);
+            continue;
+        }
+        // Of itself only the day changes, at midnight; the goals change in frames, after which it looks again.
+        const DateTime now = TimeKeeper::UtcNow();
+        World::Current().WakeIn((now.Date().AddDays(1) - now).TotalSeconds());
+        co_await PollUntil(due);
     }
 }
 

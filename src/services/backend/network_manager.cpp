@@ -48,6 +48,9 @@ Routine NetworkManager::QueueLoop() {
             Report(error);
         }
         co_await WaitRealTime(kPassIntervalSeconds);
+        // Requests are queued in frames that run anyway, so an empty queue wakes nobody.
+        const auto waiting = [this] { return !_DispatchQueue.empty() || !_Active; };
+        co_await PollUntil(waiting);
     }
 }
 

@@ -17,6 +17,9 @@ Routine OfflineManager::ResendLoop() {
         if (!_HasActiveRequest)
             ResendOldest();
         co_await WaitRealTime(kResendIntervalSeconds);
+        // Requests are kept back in frames that run anyway, so while none is kept nobody is woken.
+        const auto waiting = [this] { return _OfflineData.HasRequests() || !_Active; };
+        co_await PollUntil(waiting);
     }
 }
 

@@ -28,6 +28,8 @@ Routine PushNotificationsManager::Init(bool requestPermission) {
     if (std::exchange(_Initialized, true))
         throw Error("NotificationsManager already initialized.");
     Log::Info("[MobileNotificationsManager] Initializing...");
+    // The queue changes only in frames that run anyway; its next delivery is the one thing to wake for.
+    UpdateOnlyWhenAwake();
 
     Platform().Initialize({.Id = "notifications", .Name = "Notifications", .Description = "Push Notifications"});
     Platform().OnReceived.Connect(*this,
@@ -116,6 +118,10 @@ void PushNotificationsManager::Update() {
     _Pending.remove_if(hasExpired);
     for (const PendingNotification& entry : expired)
         LocalNotificationExpired.Raise(entry);
+    if (!_Pending.empty()) {
+        const auto next = std::ranges::min(_Pending, {}, &PendingNotification::DeliveryTime).DeliveryTime;
+        World::Current().WakeIn((next - LocalNow()).TotalSeconds() + 0.001);
+    }
 }
 
 void PushNotificationsManager::OnApplicationFocus(bool focused) {

@@ -55,7 +55,8 @@ void TableRenderer::Join(GameStore* store) {
 
 // The next game may be an advert away, and the cards of the last one must not wait for it.
 Routine TableRenderer::ClearWhenGameIsLeft() {
-    co_await WaitUntil([this] { return !_GStore; });
+    // The store goes in a frame of its own making.
+    co_await PollUntil([this] { return !_GStore; });
     ClearTable();
 }
 

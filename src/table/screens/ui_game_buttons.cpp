@@ -20,8 +20,6 @@ namespace {
 
 using AnalyticsManager::LogEvent;
 
-constexpr double kWandPollSeconds = 0.05;
-
 bool HasLevelForLeagues() {
     return LevelManager::Instance().CurrentLvl() >= kLeaguesLevel;
 }
@@ -135,12 +133,21 @@ void UIGameButtons::UpdateWandCounter() {
 
 Routine UIGameButtons::HandleMagicWandButtonState() {
     for (const Game* game; (game = GameStore::RunningGame()) && game->GamePhase() != EGamePhase::EndRound;) {
-        const EGamePhase phase = game->GamePhase();
-        _MagicWandButton.SetActive(
-            (phase == EGamePhase::Play || phase == EGamePhase::CollectingTrick || phase == EGamePhase::MagicWand) &&
-            game->GameMode() != EGameMode::Multiplayer);
-        _MagicWandButton.SetInteractable(game->CanUseMagicWand());
-        co_await Wait(kWandPollSeconds);
+        const auto wanted = [game] {
+            const EGamePhase phase = game->GamePhase();
+            const bool active =
+                (phase == EGamePhase::Play || phase == EGamePhase::CollectingTrick || phase == EGamePhase::MagicWand) &&
+                game->GameMode() != EGameMode::Multiplayer;
+            return std::pair(active, game->CanUseMagicWand());
+        };
+        const auto shown = wanted();
+        _MagicWandButton.SetActive(shown.first);
+        _MagicWandButton.SetInteractable(shown.second);
+        // What it follows changes only in frames, so it is looked at again only after one that changed it.
+        const auto changed = [&] {
+            return GameStore::RunningGame() != game || game->GamePhase() == EGamePhase::EndRound || wanted() != shown;
+        };
+        co_await PollUntil(changed);
     }
     _MagicWandButton.Hide();
 }

@@ -38,7 +38,6 @@ constexpr double kLayoutAfterLoad = 0.005;
 constexpr double kLayoutAfterNewRound = 0.05;
 constexpr double kAfterPush = 0.05;
 constexpr double kAfterPop = 0.3;
-constexpr double kBlockerPollSeconds = 0.05;
 
 bool IsBidPickerOnTop() {
     const AUIScreen* top = UIManager::Instance().GetTopScreen();
@@ -267,8 +266,14 @@ void UIGameScreen::SetCanvasButtonVisible(double delay) {
 Routine UIGameScreen::UpdateBlocker() {
     for (;;) {
         const Game* game = GameStore::RunningGame();
-        _Blocker.SetActive(!game || IsBetweenRounds(*game));
-        co_await Wait(kBlockerPollSeconds);
+        const bool blocked = !game || IsBetweenRounds(*game);
+        _Blocker.SetActive(blocked);
+        // What it follows changes only in frames, so it is looked at again only after one that changed it.
+        const auto changed = [&] {
+            const Game* now = GameStore::RunningGame();
+            return now != game || (!now || IsBetweenRounds(*now)) != blocked;
+        };
+        co_await PollUntil(changed);
     }
 }
 

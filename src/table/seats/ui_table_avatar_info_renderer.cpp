@@ -34,6 +34,8 @@ UITableAvatarInfoRenderer::UITableAvatarInfoRenderer()
       _WeeklyAnimation(Self().Find("BossInfo"), kWeeklyMsgClips, SeatLayers::Message) {}
 
 void UITableAvatarInfoRenderer::Awake() {
+    // The turn passes only in frames that run for their own sake.
+    UpdateOnlyWhenAwake();
     BindPickers();
 }
 

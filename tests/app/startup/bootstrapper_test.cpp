@@ -38,8 +38,9 @@ protected:
 TEST_F(Startup, GoesThroughItsStepsWithoutWaitingAndLearnsTheCountry) {
     EditOptions().Language = "de-DE";
     Launch();
-    EXPECT_THAT(WatchSplash(), ElementsAre("5%", "10%", "15%", "20%", "22,5%", "25%", "27,5%", "30%", "35%", "40%",
-                                           "45%", "50%", "55%", "60%", "65%", "70%", "75%", "80%", "85%", "90%"));
+    // Steps that take no time share a frame, and each stage ends with one of its own.
+    EXPECT_THAT(WatchSplash(), ElementsAre("20%", "25%", "90%"));
+    EXPECT_LT(Time().FrameCount(), 8);
     EXPECT_LT(Time().Now(), 1);
     EXPECT_TRUE(Tamsel::RemoteConfigProcessed());
     WaitUntil("the country", [] { return !Tamsel::NetCountryCode().Value().empty(); });

@@ -43,6 +43,12 @@ protected:
     }
 };
 
+TEST_F(GameScreenTest, WaitingForThePlayersCardNeedsAFrameAtMostOnceASecond) {
+    PlayToFirstTurn();
+    Advance(3);
+    EXPECT_GT(World::Current().SecondsUntilNeeded(), 0.5);
+}
+
 TEST_F(GameScreenTest, PanelsAndButtonsFollowTheRoundAndARestart) {
     SitDown(*this);
     WaitForPhase(*this, EGamePhase::Deal);
