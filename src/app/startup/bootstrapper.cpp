@@ -88,7 +88,7 @@ Routine Bootstrapper::RunSteps(std::span<const StartupStep> steps) {
 
 Routine Bootstrapper::LaunchGame() {
     co_await Scene().LoadAdditiveAsync("Spades");
-    _BarAnimator.SetFloat("Progress", 1);
+    ShowProgress(1);
     LeaveSplash();
     if (SpadesStore::InstanceExists())
         SpadesStore::Instance()->OnBoostrapSuccess();

@@ -132,14 +132,12 @@ void CardController::PickUp() {
 
 void CardController::ReturnToHand() {
     _IsRaised = !_Locked;
+    // Back in its place among its neighbours at once, so that it slides in beneath the card that covers it rather
+    // than landing on top and dropping under it at the end.
+    SetLayer(_Layer);
     Run(Sequence()
             .Append(Move(Self(), RestingPose(_IsRaised).Position, kReturn))
             .Insert(kReturnTurnDelay, Orient(_Target, kReturn - kReturnTurnDelay)));
-    // Apart from the move, which a hint may cut short.
-    After(kReturn, [this] {
-        if (!_IsDragging)
-            SetLayer(_Layer);
-    });
 }
 
 void CardController::MoveToTrickArea(const Node& slot) {

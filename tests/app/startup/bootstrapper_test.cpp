@@ -52,6 +52,7 @@ TEST_F(Startup, TheSplashFillsItsBarAndFadesOverTheFirstScreen) {
     WatchSplash();
     ASSERT_TRUE(IsShown("SplashLook"));
     EXPECT_FLOAT_EQ(Find("SplashLook/Bar").GetFloat("progress"), 1);
+    EXPECT_EQ(TextOf("SplashLook/Percentage"), "100%") << "as full as the bar";
     const float before = Find("SplashLook").GetFloat("opacity");
     Advance(0.1);
     EXPECT_LT(Find("SplashLook").GetFloat("opacity"), before);

@@ -222,6 +222,25 @@ TEST_F(TableTest, PlaysADraggedCardOnlyWhenItIsDroppedOnTheTable) {
     EXPECT_THAT(object, IsAt(SlotOf(HumanSeat)));
 }
 
+TEST_F(TableTest, ADraggedCardLetGoOutsideTheTableSlidesBackBeneathTheCardThatCoversItInTheHand) {
+    ReachTurn(2);
+    const CardList hand = HandOf(HumanSeat);
+    const auto legal = std::ranges::find_if(hand.begin(), hand.end() - 1,
+                                            [](Card card) { return CurrentGame().IsLegalPlay(HumanSeat, card); });
+    ASSERT_NE(legal, hand.end() - 1);
+    const Node card = ObjectOf(*legal);
+    const Node cover = ObjectOf(*(legal + 1));
+    // Let go just below the hand, beside its place.
+    Drag(GripOn(*legal), card.Position() + Vec2{0.6f, -0.9f});
+    for (int frame = 0; frame < 30; ++frame) {
+        if (Overlap(CornersOf(card, CardFace::Paper), CornersOf(cover, CardFace::Paper))) {
+            EXPECT_LT(card.SortingOrder(), cover.SortingOrder()) << "frame " << frame;
+        }
+        Advance(1.0 / 60);
+    }
+    EXPECT_TRUE(Holds(*legal));
+}
+
 TEST_F(TableTest, TakesATrickOverTheWinnersSlotToTheirPanel) {
     ReachTurn(3);
     const Card card = PlayAnyCard(*this);
