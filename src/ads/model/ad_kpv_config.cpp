@@ -27,4 +27,10 @@ AdKpvConfig AdKpvConfig::GetDefault() {
     return config;
 }
 
+// Adverts start only once the country is known or this wait is over, so a longer one would keep them away.
+void AdKpvConfig::CheckRanges() const {
+    constexpr int kLongestCountryWait = 30;
+    RequireRange("CountryTimeoutSec", CountryTimeoutSec, 0, kLongestCountryWait);
+}
+
 } // namespace spades

@@ -58,6 +58,7 @@ struct AdKpvConfig {
     SPADES_RECORD(_Version, Android, iOS, CountryTimeoutSec, AdTimeouts)
 
     int Version() const { return _Version; }
+    void CheckRanges() const;
 
     // What the game ships with.
     static AdKpvConfig GetDefault();

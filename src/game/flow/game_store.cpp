@@ -18,6 +18,14 @@ constexpr float kFirstBidDelay = 3;
 constexpr float kLaterBidDelay = 0.2f;
 constexpr float kNewRoundLockout = 1;
 
+// The boss's seat, as the game was saved with it.
+WeeklyBossInfo SavedBoss(const Game& game) {
+    for (int opponent : {LeftSeat, RightSeat})
+        if (game.GetPlayer(opponent).IsWeeklyBoss)
+            return {true, opponent};
+    return {};
+}
+
 } // namespace
 
 GameStore& GameStore::Create(IGameScreens& screens) {
@@ -53,6 +61,7 @@ void GameStore::Load(const SerializedGame& game) {
     ReleaseGame();
     _Game = std::make_shared<spades::Game>(*this, game);
     _InitFromLoadedGame = true;
+    _WeeklyBossInfo = WeeklyBossManager::Instance().ResumeMatch(SavedBoss(*_Game));
     // A round is saved with its last card, and rewarded only once the table has shown its end.
     _RoundRewardOwed = _Game->RoundFinished() && game._GamePhase != EGamePhase::EndRound;
 }

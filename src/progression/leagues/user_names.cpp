@@ -29,10 +29,11 @@ const std::string& PickOne(const std::vector<std::string>& words, SeededRandom& 
     return words.at(random.Next(static_cast<int>(words.size())));
 }
 
-// Characters that change the direction of the text around them, or that show nothing at all: a name could turn the
-// rest of its line around with them, or pass for another. The joiners stay, since scripts and emoji need them.
+// Characters that change the direction of the text around them, that break its line, or that show nothing at all: a
+// name could turn the rest of its line around with them, spill out of its row, or pass for another. The joiners stay,
+// since scripts and emoji need them.
 bool IsInvisibleFormat(char32_t c) {
-    return c == 0x00AD || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+    return c == 0x00AD || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
            (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
 }
 

@@ -4,8 +4,9 @@
 
 namespace spades {
 
-// Without control characters, zero-width spaces, direction controls and other invisible formatting, cut to at most
-// 32 characters and without white space at either end. Typed names and those of the league's rivals pass here.
+// Without control characters, zero-width spaces, direction controls, line separators and other invisible formatting,
+// cut to at most 32 characters and without white space at either end. Typed names and those of the league's rivals
+// pass here.
 std::string CleanUserName(std::string_view name);
 
 // A name of a length and a form that a player may choose: cleaned already, 3 to 16 characters, and well-formed text.

@@ -77,6 +77,11 @@ WeeklyBossInfo WeeklyBossManager::PrepareMatch() {
     return _BossActiveThisMatch ? WeeklyBossInfo{true, RightSeat} : WeeklyBossInfo{};
 }
 
+WeeklyBossInfo WeeklyBossManager::ResumeMatch(const WeeklyBossInfo& saved) {
+    _BossActiveThisMatch = saved.IsBossInGame && State().IsActive && IsOpenToPlayer();
+    return _BossActiveThisMatch ? saved : WeeklyBossInfo{};
+}
+
 // The cap on bosses lifts a day after the last win; before the first win, with each new date.
 void WeeklyBossManager::MaybeResetDailyWindow() {
     WeeklyBossState& state = State();

@@ -18,8 +18,11 @@ public:
     // Nothing happens while the challenge is switched off or the player's level is too low.
     void StartChallenge();
     WeeklyBossInfo PrepareMatch();
+    // For a saved game taken up again: its boss, as the game was saved with it, still plays while this week's
+    // challenge runs. Nothing more is spent on it.
+    WeeklyBossInfo ResumeMatch(const WeeklyBossInfo& saved);
     void ReportMatchEnd(bool playerWon);
-    // Only a game prepared in this run can be a boss game.
+    // Only a game prepared or resumed in this run can be a boss game.
     bool IsBossActiveThisMatch() const { return _BossActiveThisMatch; }
 
     // The reward for an advert, which also starts that offer's cooldown.

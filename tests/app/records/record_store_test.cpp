@@ -214,6 +214,7 @@ TEST_F(RemoteConfiguration, AValueOutsideItsRangeIsRefusedAndNamed) {
         {R"({"Gifts": {"gifts": [{"name": "g", "item": {"diamonds": -9}}]}})", "diamonds"},
         {R"({"WeeklyBoss": {"wins_required": 0}})", "wins_required"},
         {R"({"Ads": {"availability": {"app_open": {"splash_timeout": 86400}}}})", "splash_timeout"},
+        {R"({"AdKpvConfig": {"_Version": 1, "CountryTimeoutSec": 1000000000}})", "CountryTimeoutSec"},
     };
     const auto remoteRecords = [] {
         std::vector<std::string> records;

@@ -1,6 +1,9 @@
 #include "ads/ads_manager.h"
 #include "app/records/tamsel.h"
 #include "app/store/spades_store.h"
+#include "driver/auto_player.h"
+#include "driver/result_steps.h"
+#include "driver/table_steps.h"
 #include "game/flow/game_store.h"
 #include "platform/device.h"
 #include "progression/levels/level_manager.h"
@@ -118,6 +121,29 @@ TEST_F(WeeklyScreensTest, AnAdvertsBossAndCoolDownOutliveAKillBeforeItsGame) {
     Start();
     EXPECT_TRUE(Tamsel::WeeklyBossState()->NextBossGuaranteed);
     EXPECT_EQ(Tamsel::WeeklyBossState()->LastAdUtcTicks, watched);
+}
+
+// The boss's seat is saved with the game, so a boss game resumed after a kill is still one and its win counts.
+TEST_F(WeeklyScreensTest, ABossGameResumedAfterAKillIsStillOneAndItsWinCounts) {
+    Open(ScreenIDs::WeeklyIntroScreen, Layers::AboveMenu);
+    Tap("UIWeeklyIntroScreen/Start");
+    ExpectBossGame(EGameMode::Competitive);
+    AutoPlayer(*this).PlayUntil([&] { return IsOnTop(ScreenIDs::Bid); });
+    TableSteps::TakeSuggestedBid(*this);
+    TableSteps::PlayAnyCard(*this);
+    QuitAsIfKilled();
+    TakeComplaints();
+
+    Start();
+    AutoPlayer(*this).PlayUntil([&] { return IsOnTop(ScreenIDs::Bid) || IsOnTop(ScreenIDs::Game); }, 60);
+    WaitUntil("the resumed game", [] { return GameStore::InstanceExists() && GameStore::Instance()->IsReady(); });
+    EXPECT_TRUE(TableSteps::CurrentGame().GetPlayer(RightSeat).IsWeeklyBoss);
+    EXPECT_TRUE(GameStore::Instance()->WeeklyBossInfo().IsBossInGame);
+    EndRoundNow({.ScoresBefore = {490, 0}, .Bids = {4, 3, 3, 3}, .Tricks = {4, 3, 3, 3}});
+    AutoPlayer(*this).PlayUntil([&] { return IsOnTop(ScreenIDs::EndScoreScreen); }, 120);
+    EXPECT_EQ(Tamsel::WeeklyData()->CurrentProgress, 1);
+    EXPECT_EQ(Tamsel::WeeklyBossState()->BossWinsThisWeek, 1);
+    EXPECT_EQ(Tamsel::WeeklyBossState()->BossesThisWeek, 1);
 }
 
 TEST_F(WeeklyScreensTest, TheBarCatchesUpAndTheBadgeIsClaimedEvenAfterAnInterruptedFlight) {

@@ -108,6 +108,7 @@ TEST_F(ProfileStory, AGoodNameReachesTheBackendAndTheProfile) {
     OpenProfile();
     for (const auto& [typed, kept] : {std::pair{" A\x01n\u200Bn ", "Ann"},
                                       {"\u202EBo\u200Fb\u2066", "Bob"},
+                                      {"Cy\u2028ra\u2029", "Cyra"},
                                       {"Шестнадцать букв", "Шестнадцать букв"},
                                       {"<b>🦊</b>", "<b>🦊</b>"}}) {
         Rename(typed);
