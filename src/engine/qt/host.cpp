@@ -26,11 +26,12 @@ constexpr int MillisecondsUntilDozing = 2000;
 
 Host* host = nullptr;
 volatile std::sig_atomic_t toldToEnd = 0;
+int statusWithoutWindow = 1;
 
 void ForwardToLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg && message.contains("platform plugin")) {
         Log::Error("Spades cannot open a window on this display.");
-        std::_Exit(1);
+        std::_Exit(statusWithoutWindow);
     }
     // Qt's remarks about the desktop it runs on are nothing a player or a template can act on.
     const bool remark = type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths") ||
@@ -82,6 +83,10 @@ void ChooseRenderer(bool headless) {
 }
 
 } // namespace
+
+void SetStatusWithoutWindow(int status) {
+    statusWithoutWindow = status;
+}
 
 class Host::VirtualAnimations : public QAnimationDriver {
 public:
