@@ -50,6 +50,9 @@ set_tests_properties(Window.ShowsWhyItCannotStart PROPERTIES ENVIRONMENT ASAN_OP
 add_test(NAME Options.HelpNeedsNoDisplay COMMAND env -u DISPLAY -u WAYLAND_DISPLAY ${bin}/spades --help)
 add_test(NAME Options.ABadOneEndsWithStatus2
     COMMAND env -u DISPLAY -u WAYLAND_DISPLAY sh -c "'${bin}/spades' --size huge; [ $? = 2 ]")
+# As with a display that is named but cannot be reached, where the refusal cannot be shown in a window.
+add_test(NAME Options.ABadOneEndsWithStatus2WhereNoWindowOpens
+    COMMAND env QT_QPA_PLATFORM=none-such sh -c "'${bin}/spades' --size huge; [ $? = 2 ]")
 
 # Short runs of what docs/architecture.md describes under "Endurance".
 function(add_endurance name script count)

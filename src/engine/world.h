@@ -147,5 +147,7 @@ inline SeededRandom& SharedRandom() {
 
 // Whether a windowed world can be made.
 bool HasDisplay();
+// Should a window not open on the display after all, the process ends at once with this status, 1 unless set.
+void SetStatusWithoutWindow(int status);
 
 } // namespace spades

@@ -29,11 +29,12 @@ constexpr int PausedTickMilliseconds = 100;
 Host* host = nullptr;
 volatile std::sig_atomic_t toldToEnd = 0;
 int signalPipe[2] = {-1, -1};
+int statusWithoutWindow = 1;
 
 void ForwardToLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg && message.contains("platform plugin")) {
         Log::Error("Spades cannot open a window on this display.");
-        std::_Exit(1);
+        std::_Exit(statusWithoutWindow);
     }
     // Qt's remarks about the desktop it runs on are nothing a player or a template can act on.
     const bool remark = type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths") ||
@@ -117,6 +118,10 @@ void ChooseRenderer(bool headless) {
 }
 
 } // namespace
+
+void SetStatusWithoutWindow(int status) {
+    statusWithoutWindow = status;
+}
 
 class Host::VirtualAnimations : public QAnimationDriver {
 public:

@@ -14,7 +14,6 @@ namespace {
 // Every save file ever written depends on these.
 constexpr int kShifts[] = {3, 7, 1, 12, 5, 9, 2, 14};
 constexpr const char* kClearTextExtension = ".txt";
-constexpr const char* kDamagedExtension = ".damaged";
 
 std::string Shift(std::string bytes, int direction) {
     for (size_t i = 0; i < bytes.size(); ++i)
@@ -47,7 +46,7 @@ std::optional<std::string> FailureToDelete(const std::string& path) {
 // The next save replaces a damaged file with a fresh record, so what is left of the player's progress is kept beside it
 // first, where a person can find it.
 void KeepBytesOfDamaged(const std::string& path, std::string_view bytes, std::string_view reason) {
-    const std::string copy = path + kDamagedExtension;
+    const std::string copy = path + std::string(SaveFile::kDamagedExtension);
     const bool kept = !bytes.empty() && TryOrLog([&] { Files::Replace(copy, bytes); });
     Log::Error(Format("[PersistentDataHelper] The save file {0} is damaged ({1}), so a fresh record takes its place{2}",
                       path, reason, kept ? ". Its bytes are kept in " + copy : ""));

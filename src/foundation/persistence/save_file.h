@@ -15,8 +15,10 @@ std::string Decode(std::string bytes);
 // The payload, or the empty text when the file is missing or not in this format; the latter is logged, and its bytes
 // kept as by KeepDamaged. A file that is there but cannot be read throws a DataFolderError and stops the world's run.
 std::string Read(const std::string& path);
-// Before a damaged file is replaced: logs why, and copies its bytes to the same path with ".damaged" added.
+// Before a damaged file is replaced: logs why, and copies its bytes to the same path with kDamagedExtension added.
 void KeepDamaged(const std::string& path, std::string_view reason);
+// That copy is no save file.
+inline constexpr std::string_view kDamagedExtension = ".damaged";
 
 // Replaces the file as a whole. On failure the old file stays, the reason is logged and the answer is false.
 // `debugMode` also leaves the payload in the clear beside it, with ".txt" added.

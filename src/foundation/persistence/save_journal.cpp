@@ -1,5 +1,6 @@
 #include "foundation/persistence/save_journal.h"
 
+#include "base/encoding.h"
 #include "base/log.h"
 #include "base/record.h"
 #include "foundation/persistence/save_file.h"
@@ -26,12 +27,13 @@ struct Journal {
 };
 
 // Save files lie in the data folder with their extension, and in its sub-folders under any name; files are written
-// under another name first.
+// under another name first, and a damaged one's bytes are kept under a third.
 bool MayBeSaveFile(const std::filesystem::recursive_directory_iterator& entry) {
     const std::filesystem::path& path = entry->path();
     std::error_code error;
     return entry->symlink_status(error).type() == std::filesystem::file_type::regular &&
-           (entry.depth() > 0 || path.extension() == ".dat") && path.extension() != ".new";
+           (entry.depth() > 0 || path.extension() == ".dat") && path.extension() != ".new" &&
+           path.extension() != SaveFile::kDamagedExtension;
 }
 
 } // namespace
@@ -154,8 +156,10 @@ void SaveJournal::Recover() {
     _IsOnDisk = Files::Exists(_Path);
     if (!_IsOnDisk)
         return;
-    TryOrLog([this] {
-        const auto journal = FromJson<Journal>(SaveFile::Read(_Path));
+    // One that cannot be read stops the start here, and stays for a start that can read it.
+    const std::string text = SaveFile::Read(_Path);
+    TryOrLog([&] {
+        const auto journal = FromJson<Journal>(text);
         for (const Entry& entry : journal.Entries)
             if (!entry.Name.empty() && entry.Name.find("..") == std::string::npos)
                 Hold(_Folder + entry.Name, entry.Payload);
@@ -173,10 +177,12 @@ void SaveJournal::Remember() {
         const std::string path = entry->path().string();
         if (!MayBeSaveFile(entry) || path == _Path)
             continue;
-        // A file that cannot be read is the concern of whoever loads it.
+        // Only the bytes: a file that cannot be read or is damaged is told of, once, by whoever loads it.
         try {
-            if (std::string payload = SaveFile::Read(path); !payload.empty())
-                _Written.emplace(path, std::move(payload));
+            const std::optional<std::string> bytes = Files::Read(path);
+            if (std::optional<std::string> payload = bytes ? FromBase64(SaveFile::Decode(*bytes)) : std::nullopt;
+                payload && !payload->empty())
+                _Written.emplace(path, std::move(*payload));
         } catch (const std::exception&) {
         }
     }

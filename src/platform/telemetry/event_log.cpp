@@ -4,8 +4,10 @@
 #include "platform/device.h"
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace spades {
 
@@ -33,7 +35,16 @@ void EventLog::Finish(JsonWriter& line) const {
         if (failure)
             return;
     }
-    std::ofstream(path, std::ios::app | std::ios::binary) << text;
+    // Without waiting, and into a regular file only, so that a pipe put in the file's place cannot hold the game up.
+    const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    if (file < 0)
+        return;
+    struct stat status {};
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        // A line that is not written is lost, as above.
+        [[maybe_unused]] const ssize_t written = ::write(file, text.data(), text.size());
+    }
+    ::close(file);
 }
 
 } // namespace spades

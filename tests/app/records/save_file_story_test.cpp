@@ -14,6 +14,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -117,6 +118,53 @@ TEST_F(SaveFileStory, ADamagedMainFileIsKeptBesideItAndNamedInTheLog) {
     Start();
     EXPECT_EQ(Tamsel::Diamonds().Value(), 125);
     EXPECT_THAT(TakeComplaints(), Contains(AllOf(HasSubstr(path), HasSubstr("empty"))));
+}
+
+TEST_F(SaveFileStory, ADamagedFileIsToldOfOnceAndItsKeptCopyIsNoSaveFile) {
+    PlayAWhile();
+    const std::string path = InFolder(OwnRecordFile());
+    const std::string whole = BytesOf(path);
+    const std::pair<const char*, std::string> damages[] = {
+        {"a cut", whole.substr(0, 5)},
+        {"no JSON", SaveFile::Encode(ToBase64(R"({"_Cut)"))},
+    };
+    for (const auto& [what, damaged] : damages) {
+        SCOPED_TRACE(what);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+        Start();
+        EXPECT_THAT(TakeComplaints(), Contains(HasSubstr(path + ".damaged")).Times(1));
+        Quit();
+
+        // Neither a later start nor a save takes the copy for a file of the player's, nor writes it back once a
+        // person has looked at it and deleted it.
+        Start();
+        EXPECT_THAT(TakeComplaints(), Each(Not(HasSubstr("save file " + path + ".damaged"))));
+        EXPECT_FALSE(fs::exists(path + ".damaged.damaged"));
+        fs::remove(path + ".damaged");
+        Tamsel::AddDiamonds(5);
+        Quit();
+        EXPECT_FALSE(fs::exists(path + ".damaged"));
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << whole;
+    }
+}
+
+TEST_F(SaveFileStory, AJournalLeftByACrashThatCannotBeReadStopsTheStartAndIsKept) {
+    PlayAWhile();
+    // What a run that died while it wrote its saves leaves for the next start to finish.
+    const std::string journal = InFolder("Journal.dat");
+    const std::string unfinished = SaveFile::Encode(ToBase64(R"({"Entries":[]})"));
+    std::ofstream(journal + ".aside", std::ios::binary) << unfinished;
+    ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+
+    EXPECT_THAT([&] { Start(); }, ThrowsMessage<DataFolderError>(HasSubstr(journal)));
+    Quit();
+    EXPECT_THAT(TakeComplaints(), IsEmpty());
+    EXPECT_TRUE(fs::is_fifo(journal));
+
+    fs::remove(journal);
+    fs::rename(journal + ".aside", journal);
+    ExpectProgressKept();
+    EXPECT_FALSE(fs::exists(journal));
 }
 
 TEST_F(SaveFileStory, ARecordsOwnFileThatHoldsNoJsonIsKeptBesideIt) {

@@ -4,6 +4,9 @@
 #include "support/telemetry.h"
 #include "support/world_test.h"
 
+#include <filesystem>
+#include <sys/stat.h>
+
 namespace spades {
 namespace {
 
@@ -36,6 +39,17 @@ TEST_F(Analytics, WhatHasNoWireNameIsLeftOut) {
     LogEvent(AnalyticsEvent::GameWon, {{AnalyticsParam::COUNT, 1}, {AnalyticsParam::ID, "7"}, {"n", 0}, {"x", 0.5}});
     EXPECT_THAT(Telemetry::Events(), ElementsAre("won", "won id=7 n=0 x=0.5"));
     EXPECT_THAT(FileText(AnalyticsService::EventsFile), HasSubstr(R"({"id":"7","n":0,"x":0.5})"));
+}
+
+TEST_F(Analytics, AnEventsFileThatIsNoRegularFileHoldsNothingUp) {
+    const std::string path = Files::InDataFolder(AnalyticsService::EventsFile);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    Initialize({{"FirebaseLogger"}, {{"GameWon", "won"}}, {}});
+    LogEvent(AnalyticsEvent::GameWon);
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    std::filesystem::remove(path);
+    LogEvent(AnalyticsEvent::GameWon);
+    EXPECT_THAT(Telemetry::Events(), ElementsAre("won"));
 }
 
 TEST_F(Analytics, ScreensAndTypedEventsHaveTheirFixedShape) {
