@@ -3,8 +3,10 @@
 #include "engine/qt/host.h"
 
 #include <QCache>
+#include <QQuickWindow>
 #include <QSGImageNode>
 #include <QThreadPool>
+#include <chrono>
 #include <future>
 #include <unordered_map>
 
@@ -30,6 +32,18 @@ QThreadPool& Painters() {
     static QThreadPool pool;
     pool.setMaxThreadCount(PaintingThreads);
     return pool;
+}
+
+// A picture painted ahead that its frame did not draw, as its item went away or changed size first, goes into the
+// cache with the rest, so that its bytes count toward the same budget instead of being held to the end.
+void SettlePaintedAhead() {
+    std::erase_if(Painting(), [](const auto& painting) {
+        if (painting.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        const QImage& image = painting.second.get();
+        Cache().insert(painting.first, new QImage(image), image.sizeInBytes());
+        return true;
+    });
 }
 
 } // namespace
@@ -60,6 +74,11 @@ QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
 }
 
 void PaintAhead(const QString& key, std::function<QImage()> make) {
+    [[maybe_unused]] static const bool settling = [] {
+        // Every picture painted ahead for a frame is claimed as it is synchronised, if it is drawn at all.
+        QObject::connect(&Host::Get().Window(), &QQuickWindow::afterSynchronizing, &SettlePaintedAhead);
+        return true;
+    }();
     if (Cache().contains(key) || Painting().contains(key))
         return;
     auto painted = std::make_shared<std::packaged_task<QImage()>>(std::move(make));
