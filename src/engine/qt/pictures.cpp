@@ -6,9 +6,9 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QThreadPool>
-#include <chrono>
 #include <future>
 #include <unordered_map>
+#include <utility>
 
 namespace spades {
 namespace {
@@ -34,16 +34,14 @@ QThreadPool& Painters() {
     return pool;
 }
 
-// A picture painted ahead that its frame did not draw, as its item went away or changed size first, goes into the
-// cache with the rest, so that its bytes count toward the same budget instead of being held to the end.
+// Once a frame is synchronised, what was painted ahead for it and not drawn was for an item that went away or changed
+// size first. It goes into the cache with the rest, so that its bytes count toward the same budget instead of being
+// held to the end; such a picture is rare, and seldom still being painted.
 void SettlePaintedAhead() {
-    std::erase_if(Painting(), [](const auto& painting) {
-        if (painting.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return false;
-        const QImage& image = painting.second.get();
-        Cache().insert(painting.first, new QImage(image), image.sizeInBytes());
-        return true;
-    });
+    for (auto& [key, painting] : std::exchange(Painting(), {})) {
+        const QImage& image = painting.get();
+        Cache().insert(key, new QImage(image), image.sizeInBytes());
+    }
 }
 
 } // namespace
@@ -84,6 +82,10 @@ void PaintAhead(const QString& key, std::function<QImage()> make) {
     auto painted = std::make_shared<std::packaged_task<QImage()>>(std::move(make));
     Painting().emplace(key, painted->get_future().share());
     Painters().start([painted] { (*painted)(); });
+}
+
+std::size_t PicturesPaintedAhead() {
+    return Painting().size();
 }
 
 QSGNode* PictureNode(QQuickItem& item, const QImage& picture) {
