@@ -3,10 +3,12 @@
 #include "engine/qt/host.h"
 
 #include <QCache>
+#include <QQuickWindow>
 #include <QSGImageNode>
 #include <QThreadPool>
 #include <future>
 #include <unordered_map>
+#include <utility>
 
 namespace spades {
 namespace {
@@ -30,6 +32,16 @@ QThreadPool& Painters() {
     static QThreadPool pool;
     pool.setMaxThreadCount(PaintingThreads);
     return pool;
+}
+
+// Once a frame is synchronised, what was painted ahead for it and not drawn was for an item that went away or changed
+// size first. It goes into the cache with the rest, so that its bytes count toward the same budget instead of being
+// held to the end; such a picture is rare, and seldom still being painted.
+void SettlePaintedAhead() {
+    for (auto& [key, painting] : std::exchange(Painting(), {})) {
+        const QImage& image = painting.get();
+        Cache().insert(key, new QImage(image), image.sizeInBytes());
+    }
 }
 
 } // namespace
@@ -60,11 +72,20 @@ QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
 }
 
 void PaintAhead(const QString& key, std::function<QImage()> make) {
+    [[maybe_unused]] static const bool settling = [] {
+        // Every picture painted ahead for a frame is claimed as it is synchronised, if it is drawn at all.
+        QObject::connect(&Host::Get().Window(), &QQuickWindow::afterSynchronizing, &SettlePaintedAhead);
+        return true;
+    }();
     if (Cache().contains(key) || Painting().contains(key))
         return;
     auto painted = std::make_shared<std::packaged_task<QImage()>>(std::move(make));
     Painting().emplace(key, painted->get_future().share());
     Painters().start([painted] { (*painted)(); });
+}
+
+std::size_t PicturesPaintedAhead() {
+    return Painting().size();
 }
 
 QSGNode* PictureNode(QQuickItem& item, const QImage& picture) {
