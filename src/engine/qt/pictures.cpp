@@ -11,7 +11,8 @@
 namespace spades {
 namespace {
 
-constexpr qsizetype CacheBytes = 12 << 20;
+// Pictures on the screen are held by their textures as well, so this bounds mostly those no screen shows any more.
+constexpr qsizetype CacheBytes = 4 << 20;
 // A new screen's pictures are painted side by side on this many threads, besides the main one.
 constexpr int PaintingThreads = 3;
 
@@ -30,6 +31,20 @@ QThreadPool& Painters() {
     static QThreadPool pool;
     pool.setMaxThreadCount(PaintingThreads);
     return pool;
+}
+
+// Pictures painted ahead that no item has taken yet go into the cache, which gives back the oldest, so that those of
+// an item that was hidden or resized before it was drawn are not held for good.
+void KeepPainted() {
+    for (auto painting = Painting().begin(); painting != Painting().end();) {
+        if (painting->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++painting;
+            continue;
+        }
+        const QImage image = painting->second.get();
+        Cache().insert(painting->first, new QImage(image), image.sizeInBytes());
+        painting = Painting().erase(painting);
+    }
 }
 
 } // namespace
@@ -60,6 +75,7 @@ QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
 }
 
 void PaintAhead(const QString& key, std::function<QImage()> make) {
+    KeepPainted();
     if (Cache().contains(key) || Painting().contains(key))
         return;
     auto painted = std::make_shared<std::packaged_task<QImage()>>(std::move(make));
