@@ -45,6 +45,16 @@ QList<QQuickItem*> ActiveItems(const auto& isWanted) {
     return items;
 }
 
+// The same among the objects lifted to that sorting order, whose carriers are the stage's own children.
+QList<QQuickItem*> ActiveItemsOnLayer(int order, const auto& isWanted) {
+    QList<QQuickItem*> items;
+    const QList<QQuickItem*> carriers = Stage()->childItems();
+    for (auto front = carriers.crbegin(); front != carriers.crend(); ++front)
+        if ((*front)->z() == order && (*front)->isVisible() && !(*front)->childItems().isEmpty())
+            CollectFrontToBack(*front, isWanted, items);
+    return items;
+}
+
 // Lays the items out as for a picture: no one does that for frames that are not drawn.
 void Settle() {
     for (QQuickItem* item :
@@ -114,12 +124,9 @@ QImage Picture() {
     return Host::Get().Window().grabWindow();
 }
 
-} // namespace
-
-Node Find(std::string_view path) {
-    const QStringList names = ToQt(path).split('/');
-    const QString& name = names.last();
-    for (QQuickItem* item : ActiveItems([&](QQuickItem* item) { return item->objectName() == name; })) {
+// The first of the candidates whose names from the top down match the path.
+Node FirstAlongPath(const QStringList& names, const QList<QQuickItem*>& candidates) {
+    for (QQuickItem* item : candidates) {
         qsizetype wanted = names.size() - 1;
         for (QQuickItem* step = item; step && wanted >= 0; step = Objects().ParentOf(step))
             wanted -= step->objectName() == names[wanted];
@@ -127,6 +134,19 @@ Node Find(std::string_view path) {
             return Objects().NodeOf(item);
     }
     return {};
+}
+
+} // namespace
+
+Node Find(std::string_view path) {
+    const QStringList names = ToQt(path).split('/');
+    return FirstAlongPath(names, ActiveItems([&](QQuickItem* item) { return item->objectName() == names.last(); }));
+}
+
+Node FindOnLayer(int order, std::string_view path) {
+    const QStringList names = ToQt(path).split('/');
+    return FirstAlongPath(
+        names, ActiveItemsOnLayer(order, [&](QQuickItem* item) { return item->objectName() == names.last(); }));
 }
 
 std::string PathOf(const Node& node) {

@@ -10,6 +10,9 @@ namespace spades::Probe {
 // The active object with that name; "UIBidScreen/Confirm" looks for Confirm inside UIBidScreen. Of several, the one
 // drawn on top.
 Node Find(std::string_view path);
+// As Find, among the objects lifted to that sorting order only, as overlays are. While nothing is on that layer the
+// look costs next to nothing, where Find walks the whole scene.
+Node FindOnLayer(int order, std::string_view path);
 // The names from its template down to the object, for messages.
 std::string PathOf(const Node& node);
 

@@ -2,8 +2,10 @@
 #include "ads/ads_manager.h"
 #include "ads/widgets/rewarded_ad_button.h"
 #include "app/records/tamsel.h"
+#include "driver/auto_player.h"
 #include "engine/bundle.h"
 #include "foundation/localization/localization.h"
+#include "platform/ads/placeholders.h"
 #include "platform/device.h"
 #include "support/app_test.h"
 #include "support/telemetry.h"
@@ -175,6 +177,22 @@ TEST_F(AdvertStories, ADeclinedConsentLastsOverARestartAndGivingItEarnsThePrize)
     EXPECT_EQ(std::pair(_Rewards, _Cancels), std::pair(1, 0));
     EXPECT_EQ(Tamsel::WatchRewardCount().Value(), 0);
     EXPECT_FALSE(Ads().IsConsentRequiredForRewarded());
+}
+
+// The player of the tools looks for these on their own layers only, and must still find them there.
+TEST_F(AdvertStories, TheAutomaticPlayerAnswersTheConsentFormAndClosesAnAdvert) {
+    Start([] { Setting().Consent.Required = true; });
+    WaitUntil("the consent form", [this] { return IsShown("AcceptConsent"); });
+    AutoPlayer player(*this);
+    player.PlayUntil([this] { return !IsShown("AcceptConsent"); }, 30);
+    EXPECT_FALSE(Ads().IsConsentRequiredForRewarded());
+
+    std::optional<bool> earned;
+    ShowFullScreenPlaceholder(false, [&](bool reward) { earned = reward; });
+    EXPECT_TRUE(Probe::FindOnLayer(FullScreenAdLayer, "CloseAd"));
+    EXPECT_FALSE(Probe::FindOnLayer(ConsentLayer, "CloseAd"));
+    player.PlayUntil([&] { return earned.has_value(); }, 30);
+    EXPECT_EQ(earned, false);
 }
 
 TEST_F(AdvertStories, TheBannerFindsTheMarketPriceAndPaysAtEachRefresh) {

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "driver/event_tap.h"
 #include "game/flow/game_store.h"
+#include "platform/ads/placeholders.h"
 #include "ui/navigation/ui_manager.h"
 
 namespace spades {
@@ -17,8 +18,9 @@ constexpr std::string_view kModeButtons[] = {"Relaxed", "Competitive", "Online"}
 
 void AutoPlayer::Act() {
     const AUIScreen* top = UIManager::Instance().GetTopScreen();
-    // Adverts and the consent form lie above the screens.
-    if (!TapIfPossible("AcceptConsent") && !TapIfPossible("CloseAd") && top)
+    // Adverts and the consent form lie above the screens, each on a layer of its own that is empty most of the time.
+    if (!TapIfPossible(Probe::FindOnLayer(ConsentLayer, "AcceptConsent")) &&
+        !TapIfPossible(Probe::FindOnLayer(FullScreenAdLayer, "CloseAd")) && top)
         AnswerScreen(top->Id(), GameStore::RunningGame());
     // Deals are drawn from the frame count, so uneven timing is what makes runs with other seeds differ.
     _App.Advance(kReactionSeconds * (0.5 + SharedRandom().NextDouble()));
@@ -77,8 +79,9 @@ void AutoPlayer::PlayCard(const Game& game) {
     if (!TapFirstOf(ScreenIDs::Game, {"Hint"}))
         return;
     _App.RunUntil([&] { return hinted || !playing || !playing->IsToPlay(HumanSeat); }, kHintPatience);
+    // The card says when it takes taps, which costs less to ask than where a tap would reach it.
     if (const Node card = hinted ? Probe::Find(hinted->ToString()) : Node())
-        _App.RunUntil([&] { return TapIfPossible(card); }, kHintPatience);
+        _App.RunUntil([&] { return card.GetBool("interactable") && TapIfPossible(card); }, kHintPatience);
 }
 
 bool AutoPlayer::WantsAnotherGame(const Game* game) const {

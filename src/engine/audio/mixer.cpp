@@ -38,12 +38,19 @@ void Mixer::QuietenLibraries() {
     setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
 }
 
-Mixer::Mixer() {
+Mixer::Mixer() = default;
+
+bool Mixer::OpenOutput() {
+    // An open output holds its buffers and mixing thread, several megabytes, so it waits for the first sound; one
+    // that cannot be opened is not tried again.
+    if (_Output || std::exchange(_HasTried, true))
+        return _Output != nullptr;
     QuietenAlsa();
     _Output = std::make_unique<Output>();
     _IsAwake = _Output->Context && alcSetThreadContext(_Output->Context.get());
     if (!_IsAwake)
         _Output.reset();
+    return _Output != nullptr;
 }
 
 Mixer::~Mixer() {
@@ -57,7 +64,7 @@ Mixer::~Mixer() {
 }
 
 void Mixer::Play(AudioDevice::VoiceID voice, const AudioClipPtr& clip, VoiceSettings settings) {
-    if (!_Output)
+    if (!OpenOutput())
         return;
     if (!std::exchange(_IsAwake, true))
         alcDeviceResumeSOFT(_Output->Device.get());

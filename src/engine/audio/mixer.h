@@ -7,8 +7,8 @@
 
 namespace spades {
 
-// The one class that speaks to OpenAL. Its calls may block, so it lives on the thread of the AudioDevice. When no
-// output can be opened it plays nothing.
+// The one class that speaks to OpenAL. Its calls may block, so it lives on the thread of the AudioDevice. The output
+// is opened for the first sound; when it cannot be, the mixer plays nothing.
 class Mixer {
 public:
     // Keeps the sound libraries from describing a machine without sound on standard error. It changes the environment,
@@ -30,6 +30,8 @@ private:
     struct Output;
     using Handle = unsigned;
 
+    // Opens the output unless it is open or could not be opened before; false without one.
+    bool OpenOutput();
     Handle BufferOf(const AudioClipPtr& clip);
     void ForgetEndedVoices();
 
@@ -37,6 +39,7 @@ private:
     std::map<AudioClipPtr, Handle> _Buffers;
     std::map<AudioDevice::VoiceID, Handle> _Voices;
     bool _IsAwake = false;
+    bool _HasTried = false;
 };
 
 } // namespace spades

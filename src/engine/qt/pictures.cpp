@@ -13,7 +13,8 @@
 namespace spades {
 namespace {
 
-constexpr qsizetype CacheBytes = 12 << 20;
+// Pictures on the screen are held by their textures as well, so this bounds mostly those no screen shows any more.
+constexpr qsizetype CacheBytes = 4 << 20;
 // A new screen's pictures are painted side by side on this many threads, besides the main one.
 constexpr int PaintingThreads = 3;
 
@@ -34,13 +35,17 @@ QThreadPool& Painters() {
     return pool;
 }
 
-// Once a frame is synchronised, what was painted ahead for it and not drawn was for an item that went away or changed
-// size first. It goes into the cache with the rest, so that its bytes count toward the same budget instead of being
-// held to the end; such a picture is rare, and seldom still being painted.
-void SettlePaintedAhead() {
-    for (auto& [key, painting] : std::exchange(Painting(), {})) {
-        const QImage& image = painting.get();
-        Cache().insert(key, new QImage(image), image.sizeInBytes());
+// Pictures painted ahead that no item has taken yet go into the cache, which gives back the oldest, so that those of
+// an item that was hidden or resized before it was drawn are not held for good.
+void KeepPainted() {
+    for (auto painting = Painting().begin(); painting != Painting().end();) {
+        if (painting->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++painting;
+            continue;
+        }
+        const QImage image = painting->second.get();
+        Cache().insert(painting->first, new QImage(image), image.sizeInBytes());
+        painting = Painting().erase(painting);
     }
 }
 
@@ -72,11 +77,7 @@ QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
 }
 
 void PaintAhead(const QString& key, std::function<QImage()> make) {
-    [[maybe_unused]] static const bool settling = [] {
-        // Every picture painted ahead for a frame is claimed as it is synchronised, if it is drawn at all.
-        QObject::connect(&Host::Get().Window(), &QQuickWindow::afterSynchronizing, &SettlePaintedAhead);
-        return true;
-    }();
+    KeepPainted();
     if (Cache().contains(key) || Painting().contains(key))
         return;
     auto painted = std::make_shared<std::packaged_task<QImage()>>(std::move(make));

@@ -9,9 +9,6 @@ namespace spades {
 namespace {
 
 constexpr std::string_view kBundle = "ads";
-constexpr int kBannerLayer = 9000;
-constexpr int kFullScreenLayer = 9100;
-constexpr int kConsentLayer = 9200;
 constexpr int kRewardSeconds = 3;
 
 void KeepOnTop(const Node& node, int layer) {
@@ -44,7 +41,8 @@ private:
 
 class FullScreenCard : public Overlay {
 public:
-    FullScreenCard(bool rewarded, std::function<void(bool)> onClosed) : Overlay(kFullScreenLayer, std::move(onClosed)) {
+    FullScreenCard(bool rewarded, std::function<void(bool)> onClosed)
+        : Overlay(FullScreenAdLayer, std::move(onClosed)) {
         Bind("CloseAd", [this] { Answer(false); });
         Part("Reward").SetActive(rewarded);
         if (rewarded)
@@ -67,7 +65,7 @@ private:
 
 class ConsentForm : public Overlay {
 public:
-    explicit ConsentForm(std::function<void(bool)> onAnswered) : Overlay(kConsentLayer, std::move(onAnswered)) {
+    explicit ConsentForm(std::function<void(bool)> onAnswered) : Overlay(ConsentLayer, std::move(onAnswered)) {
         Bind("AcceptConsent", [this] { Answer(true); });
         Bind("DeclineConsent", [this] { Answer(false); });
     }
@@ -79,7 +77,7 @@ Node ShowBannerPlaceholder(BannerRequestInfo info) {
     Node strip = Instantiate(kBundle, "BannerPlaceholder");
     strip.Set("atTop", info.IsTop);
     strip.Set("fullWidth", info.Type == BannerType::FullWidth);
-    KeepOnTop(strip, kBannerLayer);
+    KeepOnTop(strip, BannerAdLayer);
     return strip;
 }
 

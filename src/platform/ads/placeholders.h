@@ -8,6 +8,11 @@
 // What the stand-ins for the ad and consent services draw. It all lies above every screen and outlasts scene changes.
 namespace spades {
 
+// The sorting orders on which they lie.
+constexpr int BannerAdLayer = 9000;
+constexpr int FullScreenAdLayer = 9100;
+constexpr int ConsentLayer = 9200;
+
 // The strip stays until the caller destroys it.
 Node ShowBannerPlaceholder(BannerRequestInfo info);
 

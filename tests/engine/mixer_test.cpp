@@ -1,0 +1,47 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace spades {
+namespace {
+
+// A tenth of a second of silence, in one channel at 8 kHz.
+AudioClipPtr Silence() {
+    const auto word = [](std::string& bytes, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>(value >> (8 * i) & 0xff);
+    };
+    constexpr std::uint32_t samples = 800;
+    std::string bytes = "RIFF";
+    word(bytes, 36 + 2 * samples, 4);
+    bytes += "WAVEfmt ";
+    word(bytes, 16, 4);
+    word(bytes, 1, 2);
+    word(bytes, 1, 2);
+    word(bytes, 8000, 4);
+    word(bytes, 16000, 4);
+    word(bytes, 2, 2);
+    word(bytes, 16, 2);
+    bytes += "data";
+    word(bytes, 2 * samples, 4);
+    bytes.append(2 * samples, '\0');
+    return AudioClip::FromWav(bytes);
+}
+
+// The output holds megabytes while it is open, and a player who has turned sound off never hears one.
+TEST(Mixer, OpensTheOutputForTheFirstSoundOnly) {
+    // OpenAL's own stand-in for loudspeakers, as on a machine without a sound card.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const AudioClipPtr clip = Silence();
+    ASSERT_TRUE(clip);
+    Mixer mixer;
+    mixer.Stop(1);
+    EXPECT_FALSE(mixer.IsAwake());
+    mixer.Play(1, clip, {});
+    EXPECT_TRUE(mixer.IsAwake());
+}
+
+} // namespace
+} // namespace spades
