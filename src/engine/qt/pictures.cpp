@@ -3,7 +3,6 @@
 #include "engine/qt/host.h"
 
 #include <QCache>
-#include <QQuickWindow>
 #include <QSGImageNode>
 #include <QThreadPool>
 #include <future>
@@ -83,10 +82,6 @@ void PaintAhead(const QString& key, std::function<QImage()> make) {
     auto painted = std::make_shared<std::packaged_task<QImage()>>(std::move(make));
     Painting().emplace(key, painted->get_future().share());
     Painters().start([painted] { (*painted)(); });
-}
-
-std::size_t PicturesPaintedAhead() {
-    return Painting().size();
 }
 
 QSGNode* PictureNode(QQuickItem& item, const QImage& picture) {
