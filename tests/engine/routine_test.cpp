@@ -2,6 +2,8 @@
 #include "engine/worker.h"
 #include "support/world_test.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <cmath>
 
 namespace spades {
@@ -145,6 +147,35 @@ TEST_F(Routines, NoFrameIsNeededBeforeTheSoonestWaitAndPollsWakeNobody) {
     Advance(0.5);
     EXPECT_NEAR(world.SecondsUntilNeeded(), 1.5, 0.02);
     EXPECT_EQ(story, std::string(10, 'p'));
+}
+
+// The window's own loop, as the game runs it: it sleeps while nothing is due, and a wake asked for from one of Qt's
+// callbacks while it sleeps ends that sleep.
+TEST_F(Routines, AWakeAskedForBetweenFramesEndsTheWindowsSleep) {
+    World& world = World::Current();
+    int frames = 0;
+    std::optional<int> framesBeforeWake;
+    QObject context;
+    // Ends the loop should the frame never come.
+    QTimer::singleShot(10'000, &context, [] { QCoreApplication::exit(); });
+    // Fires once frames have stopped coming for a while, as the window has gone to sleep.
+    QTimer asleep;
+    asleep.setSingleShot(true);
+    QObject::connect(&asleep, &QTimer::timeout, [&] {
+        framesBeforeWake = frames;
+        world.WakeIn(0);
+    });
+    Owner counting;
+    world.OnSettled.Connect(counting, [&] {
+        ++frames;
+        if (framesBeforeWake)
+            world.Quit();
+        else
+            asleep.start(50);
+    });
+    world.Run();
+    ASSERT_TRUE(framesBeforeWake);
+    EXPECT_EQ(frames, *framesBeforeWake + 1);
 }
 
 TEST_F(Routines, WhatAsksEveryFrameMovesOrIsPostedKeepsTheWorldAwake) {

@@ -65,10 +65,12 @@ public:
     }
 
     // The next frame at the latest one frame from now.
-    void Hurry() {
-        const int frame = 1000 / Time().TargetFrameRate();
-        if (!isActive() || remainingTime() > frame)
-            start(frame);
+    void Hurry() { WakeWithin(1000 / Time().TargetFrameRate()); }
+
+    // The next frame at the latest that many milliseconds from now.
+    void WakeWithin(int milliseconds) {
+        if (!isActive() || remainingTime() > milliseconds)
+            start(milliseconds);
     }
 
 private:
@@ -252,6 +254,12 @@ void Host::Wake() {
     if (QTimer* timer = _Frames)
         QMetaObject::invokeMethod(
             timer, [timer] { static_cast<FrameTimer*>(timer)->Hurry(); }, Qt::QueuedConnection);
+}
+
+void Host::WakeIn(double seconds) {
+    if (QTimer* timer = _Frames)
+        static_cast<FrameTimer*>(timer)->WakeWithin(
+            static_cast<int>(std::clamp(std::ceil(seconds * 1000), 0.0, double(INT_MAX))));
 }
 
 void Host::AdvanceAnimations(double seconds) {
