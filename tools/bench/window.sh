@@ -21,10 +21,22 @@ pause=0.01 until_true "has_shown UIWelcomeScreen"
 since_launch "welcome screen"
 awk "BEGIN { print \"main thread's processor time by then:\", $(main_ticks) * 1000 / $(getconf CLK_TCK), \"ms\" }"
 
-play_to_first_card
+until_true "has_shown UIGameScreen" "click 270 835"
+until_true "has_shown UIBidScreen"
+until_true has_left_bidding "click 270 475"
+# The first game deals the same cards every time, and the player leads: the game asks for the card as soon as the
+# others have bid, which is when the team's bid is reported.
+pause=0.01 until_true "has_shown total_team_bid"
 start=$(ticks)
 woken=$(wake_ups)
-sleep $idle_seconds
+# Wake-ups in each five seconds, to show when they come.
+series=()
+for ((i = 0; i < idle_seconds / 5; ++i)); do
+    before=$(wake_ups)
+    sleep 5
+    series+=($(($(wake_ups) - before)))
+done
 awk "BEGIN { print \"waiting for a card:\", ($(ticks) - $start) * 100 / $(getconf CLK_TCK) / $idle_seconds, \"% of a core\" }"
 awk "BEGIN { print \"wake-ups of the main thread while waiting:\", ($(wake_ups) - $woken) / $idle_seconds, \"a second\" }"
+echo "the same in each five seconds: ${series[*]}"
 awk '/^VmHWM/ { printf "peak memory: %.1f MB\n", $2 / 1024 }' "/proc/$game/status"
