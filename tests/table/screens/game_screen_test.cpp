@@ -44,8 +44,13 @@ protected:
     }
 };
 
-TEST_F(GameScreenTest, WaitingForThePlayersCardNeedsAFrameAtMostOnceASecond) {
-    PlayToFirstTurn();
+TEST_F(GameScreenTest, WaitingForThePlayersBidOrCardNeedsAFrameAtMostOnceASecond) {
+    SitDown(*this);
+    WaitForBidTurn(*this);
+    Advance(3);
+    EXPECT_LE(FramesOfASleepingWindow(60), 30);
+    TakeSuggestedBid(*this);
+    WaitForTurn(*this);
     Advance(3);
     EXPECT_GT(World::Current().SecondsUntilNeeded(), 0.5);
     EXPECT_LE(FramesOfASleepingWindow(60), 30);
