@@ -5,6 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/../../tests/window_steps.sh"
 
 idle_seconds=60
+bid_seconds=20
 since_launch() { echo "$1: $(((${EPOCHREALTIME/[.,]/} - launched) / 1000)) ms"; }
 ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
 # The main thread alone: its processor time, and how often it has been woken.
@@ -23,6 +24,11 @@ awk "BEGIN { print \"main thread's processor time by then:\", $(main_ticks) * 10
 
 until_true "has_shown UIGameScreen" "click 270 835"
 until_true "has_shown UIBidScreen"
+# The bid panel waits for the player from the moment it is shown.
+start=$(ticks)
+woken=$(wake_ups)
+sleep $bid_seconds
+awk "BEGIN { print \"waiting for a bid:\", ($(ticks) - $start) * 100 / $(getconf CLK_TCK) / $bid_seconds, \"% of a core,\", ($(wake_ups) - $woken) / $bid_seconds, \"wake-ups of the main thread a second\" }"
 until_true has_left_bidding "click 270 475"
 # The first game deals the same cards every time, and the player leads: the game asks for the card as soon as the
 # others have bid, which is when the team's bid is reported.
@@ -35,8 +41,10 @@ for ((i = 0; i < idle_seconds / 5; ++i)); do
     before=$(wake_ups)
     sleep 5
     series+=($(($(wake_ups) - before)))
+    ((i > 0)) || { settled=$(ticks) && settled_woken=$(wake_ups); }
 done
 awk "BEGIN { print \"waiting for a card:\", ($(ticks) - $start) * 100 / $(getconf CLK_TCK) / $idle_seconds, \"% of a core\" }"
 awk "BEGIN { print \"wake-ups of the main thread while waiting:\", ($(wake_ups) - $woken) / $idle_seconds, \"a second\" }"
 echo "the same in each five seconds: ${series[*]}"
+awk "BEGIN { print \"after the first five seconds:\", ($(ticks) - $settled) * 100 / $(getconf CLK_TCK) / ($idle_seconds - 5), \"% of a core,\", ($(wake_ups) - $settled_woken) / ($idle_seconds - 5), \"wake-ups a second\" }"
 awk '/^VmHWM/ { printf "peak memory: %.1f MB\n", $2 / 1024 }' "/proc/$game/status"
