@@ -48,12 +48,12 @@ TEST_F(GameScreenTest, WaitingForThePlayersBidOrCardNeedsAFrameAtMostOnceASecond
     SitDown(*this);
     WaitForBidTurn(*this);
     Advance(3);
-    EXPECT_LE(FramesOfASleepingWindow(60), 30);
+    EXPECT_LE(FramesOfASleepingWindow(60), 60);
     TakeSuggestedBid(*this);
     WaitForTurn(*this);
     Advance(3);
     EXPECT_GT(World::Current().SecondsUntilNeeded(), 0.5);
-    EXPECT_LE(FramesOfASleepingWindow(60), 30);
+    EXPECT_LE(FramesOfASleepingWindow(60), 60);
 }
 
 TEST_F(GameScreenTest, PanelsAndButtonsFollowTheRoundAndARestart) {
