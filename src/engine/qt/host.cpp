@@ -57,7 +57,8 @@ public:
             return start(PausedTickMilliseconds);
         const int frame = 1000 / Time().TargetFrameRate();
         const double seconds = _Idle();
-        if (seconds <= 0)
+        // Not a number, from a deadline gone wrong, asks for a frame rather than for a sleep of no known length.
+        if (!(seconds > 0))
             return start(frame);
         if (std::isinf(seconds))
             return stop();
@@ -259,7 +260,7 @@ void Host::Wake() {
 void Host::WakeIn(double seconds) {
     if (QTimer* timer = _Frames)
         static_cast<FrameTimer*>(timer)->WakeWithin(
-            static_cast<int>(std::clamp(std::ceil(seconds * 1000), 0.0, double(INT_MAX))));
+            seconds > 0 ? static_cast<int>(std::min(std::ceil(seconds * 1000), double(INT_MAX))) : 0);
 }
 
 void Host::AdvanceAnimations(double seconds) {
