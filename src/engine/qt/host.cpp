@@ -5,6 +5,7 @@
 #include "engine/display.h"
 #include "engine/qt/clip_item.h"
 #include "engine/qt/plate_item.h"
+#include "engine/qt/sparks_item.h"
 #include "engine/qt/sprite_item.h"
 #include "engine/qt/touch_item.h"
 #include "engine/world.h"
@@ -168,6 +169,7 @@ Host::Host(bool headless) {
     qmlRegisterType<ClipItem>("Engine", 1, 0, "Clip");
     qmlRegisterType<PlateItem>("Engine", 1, 0, "Plate");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "Sprite");
+    qmlRegisterType<SparksItem>("Engine", 1, 0, "Sparks");
     qmlRegisterType<TouchItem>("Engine", 1, 0, "Touch");
     qmlRegisterType<TrackItem>("Engine", 1, 0, "Track");
     qmlRegisterSingletonInstance("Engine", 1, 0, "Stage", &_Stage);
