@@ -5,6 +5,7 @@
 #include "engine/display.h"
 #include "engine/qt/clip_item.h"
 #include "engine/qt/plate_item.h"
+#include "engine/qt/shower_item.h"
 #include "engine/qt/sparks_item.h"
 #include "engine/qt/sprite_item.h"
 #include "engine/qt/touch_item.h"
@@ -170,6 +171,7 @@ Host::Host(bool headless) {
     qmlRegisterType<PlateItem>("Engine", 1, 0, "Plate");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "Sprite");
     qmlRegisterType<SparksItem>("Engine", 1, 0, "Sparks");
+    qmlRegisterType<ShowerItem>("Engine", 1, 0, "Shower");
     qmlRegisterType<TouchItem>("Engine", 1, 0, "Touch");
     qmlRegisterType<TrackItem>("Engine", 1, 0, "Track");
     qmlRegisterSingletonInstance("Engine", 1, 0, "Stage", &_Stage);

@@ -33,49 +33,36 @@ void SparksItem::SetCount(int count) {
 }
 
 void SparksItem::SetAge(double age) {
-    if (age == _Age)
-        return;
-    _Age = age;
-    for (int index = 0; index < Count(); ++index)
-        Place(index);
-    Q_EMIT changed();
+    Change(_Age, age, Redo::Place);
 }
 
 void SparksItem::SetReach(double reach) {
-    if (reach == _Reach)
-        return;
-    _Reach = reach;
-    for (int index = 0; index < Count(); ++index)
-        Place(index);
-    Q_EMIT changed();
+    Change(_Reach, reach, Redo::Place);
 }
 
 void SparksItem::SetSize(double size) {
-    if (size == _Size)
-        return;
-    _Size = size;
-    for (int index = 0; index < Count(); ++index) {
-        Dress(index);
-        Place(index);
-    }
-    Q_EMIT changed();
+    Change(_Size, size, Redo::Both);
 }
 
 void SparksItem::SetPicture(const QString& picture) {
-    if (picture == _Picture)
-        return;
-    _Picture = picture;
-    for (int index = 0; index < Count(); ++index)
-        Dress(index);
-    Q_EMIT changed();
+    Change(_Picture, picture, Redo::Dress);
 }
 
 void SparksItem::SetColors(const QVariantList& colors) {
-    if (colors == _Colors)
+    Change(_Colors, colors, Redo::Dress);
+}
+
+template <class T>
+void SparksItem::Change(T& field, const T& value, Redo redo) {
+    if (field == value)
         return;
-    _Colors = colors;
-    for (int index = 0; index < Count(); ++index)
-        Dress(index);
+    field = value;
+    for (int index = 0; index < Count(); ++index) {
+        if (redo != Redo::Place)
+            Dress(index);
+        if (redo != Redo::Dress)
+            Place(index);
+    }
     Q_EMIT changed();
 }
 

@@ -40,6 +40,10 @@ Q_SIGNALS:
     void changed();
 
 private:
+    enum class Redo { Dress, Place, Both };
+
+    template <class T>
+    void Change(T& field, const T& value, Redo redo);
     void Dress(int index);
     void Place(int index);
 
