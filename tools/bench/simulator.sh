@@ -2,22 +2,25 @@
 # Plays 200 games, or as many as asked, and prints the simulator's speed and its memory after 20 games and after the
 # last. Given several bin folders, plays them all at once, each on a data folder of its own, so that their figures
 # come from one run on the same machine.
-# Usage: tools/bench/simulator.sh BIN_FOLDER... [--games N]
+# The data folders are in memory, unless --on names a folder on the disk to make them in.
+# Usage: tools/bench/simulator.sh BIN_FOLDER... [--games N] [--on FOLDER]
 set -euo pipefail
 
 games=200
+parent=/dev/shm
 folders=()
 while (($#)); do
     case $1 in
     --games) games=$2; shift 2 ;;
+    --on) parent=$2; shift 2 ;;
     *) folders+=("$1"); shift ;;
     esac
 done
-((${#folders[@]})) || { echo "Usage: $0 BIN_FOLDER... [--games N]" >&2; exit 2; }
+((${#folders[@]})) || { echo "Usage: $0 BIN_FOLDER... [--games N] [--on FOLDER]" >&2; exit 2; }
 
 measure() {
     local data
-    data=$(mktemp -d -p /dev/shm)
+    data=$(mktemp -d -p "$parent")
     trap 'rm -rf "$data"' RETURN
     # One game more than is measured, so that the process is still there to be looked at.
     exec 3< <(exec "$1/spades-sim" --games $((games + 1)) --data-dir "$data" 2>&1)
