@@ -143,6 +143,24 @@ Node Find(std::string_view path) {
     return FirstAlongPath(names, ActiveItems([&](QQuickItem* item) { return item->objectName() == names.last(); }));
 }
 
+std::vector<Node> FindEach(const std::vector<std::string>& paths) {
+    std::vector<QStringList> names;
+    QSet<QString> wanted;
+    for (const std::string& path : paths)
+        wanted.insert((names.emplace_back(ToQt(path).split('/'))).last());
+    // In drawing order, whatever other names are collected beside them.
+    const QList<QQuickItem*> candidates =
+        ActiveItems([&](QQuickItem* item) { return wanted.contains(item->objectName()); });
+    std::vector<Node> found;
+    for (const QStringList& path : names) {
+        QList<QQuickItem*> named;
+        std::ranges::copy_if(candidates, std::back_inserter(named),
+                             [&](QQuickItem* item) { return item->objectName() == path.last(); });
+        found.push_back(FirstAlongPath(path, named));
+    }
+    return found;
+}
+
 Node FindOnLayer(int order, std::string_view path) {
     const QStringList names = ToQt(path).split('/');
     return FirstAlongPath(

@@ -5,6 +5,8 @@
 #include "engine/display.h"
 #include "engine/qt/clip_item.h"
 #include "engine/qt/plate_item.h"
+#include "engine/qt/shower_item.h"
+#include "engine/qt/sparks_item.h"
 #include "engine/qt/sprite_item.h"
 #include "engine/qt/touch_item.h"
 #include "engine/world.h"
@@ -171,6 +173,8 @@ Host::Host(bool headless) {
     qmlRegisterType<ClipItem>("Engine", 1, 0, "Clip");
     qmlRegisterType<PlateItem>("Engine", 1, 0, "Plate");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "Sprite");
+    qmlRegisterType<SparksItem>("Engine", 1, 0, "Sparks");
+    qmlRegisterType<ShowerItem>("Engine", 1, 0, "Shower");
     qmlRegisterType<TouchItem>("Engine", 1, 0, "Touch");
     qmlRegisterType<TrackItem>("Engine", 1, 0, "Track");
     qmlRegisterSingletonInstance("Engine", 1, 0, "Stage", &_Stage);
