@@ -3,6 +3,7 @@
 #include "engine/node.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,14 +24,17 @@ std::string GetPlatformName();
 // One file of an open bundle or, for tests, of the disk.
 class Asset {
 public:
-    explicit Asset(std::string path) : _Path(std::move(path)) {}
+    explicit Asset(std::string path, std::span<const unsigned char> bundle = {})
+        : _Path(std::move(path)), _Bundle(bundle) {}
 
+    // A copy, after which the bundle's pages that reading it brought into memory are let go again.
     std::string Bytes() const;
     // A new instance of a template, by default in the active scene. Throws an error naming a faulty template.
     Node Instantiate(const Node& parent = {}) const;
 
 private:
     std::string _Path;
+    std::span<const unsigned char> _Bundle;
 };
 
 // A packed folder of assets/. The file is mapped once and stays mapped, since compiled templates refer to it.
@@ -49,6 +53,7 @@ private:
     struct Index;
 
     std::shared_ptr<Index> _Index;
+    std::span<const unsigned char> _Bytes;
 };
 
 // A new instance of a template. A missing bundle or template is an error that names it.
