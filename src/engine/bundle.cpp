@@ -85,8 +85,18 @@ std::string Bundle::PathOf(std::string_view name) {
     return Format("{0}/{1}/{2}/{3}", assets, Directory, PlatformUtility::GetPlatformName(), name);
 }
 
-const Bundle* Bundle::Open(std::string_view name) {
+std::map<std::string, Bundle, std::less<>>& Bundle::Mapped() {
     static std::map<std::string, Bundle, std::less<>> mapped;
+    return mapped;
+}
+
+void Bundle::LetGoOfPages() {
+    for (const auto& [name, bundle] : Mapped())
+        LetGo(bundle._Bytes);
+}
+
+const Bundle* Bundle::Open(std::string_view name) {
+    std::map<std::string, Bundle, std::less<>>& mapped = Mapped();
     if (const auto found = mapped.find(name); found != mapped.end())
         return &found->second;
     const std::span<const uchar> bytes = MapBundle(PathOf(name));

@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,8 +50,14 @@ public:
     // By file name in whichever folder, or by path within the bundle; the extension may be left out.
     std::optional<Asset> Find(std::string_view name) const;
 
+    // Lets the memory go that reading any open bundle's files took, once what was read has been copied. On the main
+    // thread, as bundles are opened there.
+    static void LetGoOfPages();
+
 private:
     struct Index;
+
+    static std::map<std::string, Bundle, std::less<>>& Mapped();
 
     std::shared_ptr<Index> _Index;
     std::span<const unsigned char> _Bytes;

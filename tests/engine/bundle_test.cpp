@@ -1,4 +1,5 @@
 #include "engine/bundle.h"
+#include "support/app_test.h"
 
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,20 @@ TEST(Bundle, KeepsInMemoryNoneOfWhatItListedOrCopied) {
         const std::string bytes = asset->Bytes();
         EXPECT_TRUE(bytes.starts_with('{') || bytes.starts_with("RIFF")) << name;
         EXPECT_LT(ResidentBytesOf(path), size / 8) << name;
+    }
+}
+
+using BundleInUse = AppTest;
+
+// The welcome screen's pictures are painted from the themes and the pictures of the interface, and what painting them
+// read was held until the game ended.
+TEST_F(BundleInUse, KeepsInMemoryNoneOfWhatAScreenWasPaintedFrom) {
+    Start();
+    WaitForScreen(ScreenIDs::WelcomeScreen);
+    Probe::ColorAt({});
+    for (const char* name : {"themes", "ui"}) {
+        const std::string path = Bundle::PathOf(name);
+        EXPECT_LT(ResidentBytesOf(path), std::filesystem::file_size(path) / 8) << name;
     }
 }
 

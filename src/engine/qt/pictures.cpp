@@ -1,11 +1,13 @@
 #include "engine/qt/pictures.h"
 
+#include "engine/bundle.h"
 #include "engine/qt/host.h"
 
 #include <QCache>
 #include <QSGImageNode>
 #include <QThreadPool>
 #include <future>
+#include <malloc.h>
 #include <unordered_map>
 #include <utility>
 
@@ -32,6 +34,14 @@ QThreadPool& Painters() {
     static QThreadPool pool;
     pool.setMaxThreadCount(PaintingThreads);
     return pool;
+}
+
+// Pictures come and go with screens, most of them larger than this. Each is given memory of its own, which goes back
+// as soon as it is freed; otherwise the allocator raises this bound to the size of the largest picture freed, and the
+// next ones are cut from heaps, one for each painting thread, that keep their gaps for good.
+void GiveEachPictureItsOwnMemory() {
+    constexpr int OwnMemoryAbove = 128 << 10;
+    [[maybe_unused]] static const bool once = mallopt(M_MMAP_THRESHOLD, OwnMemoryAbove);
 }
 
 // Pictures painted ahead that no item has taken yet go into the cache, which gives back the oldest, so that those of
@@ -61,6 +71,7 @@ double PixelDensity() {
 }
 
 QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
+    GiveEachPictureItsOwnMemory();
     QCache<QString, QImage>& cache = Cache();
     if (QImage* image = cache.object(key))
         return *image;
@@ -71,11 +82,14 @@ QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
     } else {
         image = make();
     }
+    // Pictures are painted from the bundles' files, whose pages are no longer needed once painted.
+    Bundle::LetGoOfPages();
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 
 void PaintAhead(const QString& key, std::function<QImage()> make) {
+    GiveEachPictureItsOwnMemory();
     KeepPainted();
     if (Cache().contains(key) || Painting().contains(key))
         return;
