@@ -3,9 +3,9 @@
 #include "engine/bundle.h"
 #include "engine/qt/host.h"
 
-#include <QCache>
 #include <QSGImageNode>
 #include <QThreadPool>
+#include <algorithm>
 #include <future>
 #include <malloc.h>
 #include <unordered_map>
@@ -14,14 +14,57 @@
 namespace spades {
 namespace {
 
-// Pictures on the screen are held by their textures as well, so this bounds mostly those no screen shows any more.
-constexpr qsizetype CacheBytes = 4 << 20;
+// A picture that an item shows is shared with its texture and costs the cache nothing, so the cache keeps it as long as
+// it is shown. Of those no screen shows any more it keeps this much, the most recently used, for screens that come
+// back.
+constexpr qsizetype UnshownBytes = 1 << 20;
 // A new screen's pictures are painted side by side on this many threads, besides the main one.
 constexpr int PaintingThreads = 3;
 
-QCache<QString, QImage>& Cache() {
-    static QCache<QString, QImage> cache(CacheBytes);
+struct CachedPicture {
+    QImage Image;
+    std::uint64_t LastUse = 0;
+};
+
+std::unordered_map<QString, CachedPicture>& Cache() {
+    static std::unordered_map<QString, CachedPicture> cache;
     return cache;
+}
+
+std::uint64_t NextUse() {
+    static std::uint64_t uses = 0;
+    return ++uses;
+}
+
+// Only the cache holds it.
+bool IsUnshown(const CachedPicture& picture) {
+    return picture.Image.isDetached();
+}
+
+// Gives back the pictures that no item shows, the least recently used first, beyond the budget for them.
+void GiveBackUnshown() {
+    std::vector<std::unordered_map<QString, CachedPicture>::iterator> unshown;
+    qsizetype bytes = 0;
+    for (auto entry = Cache().begin(); entry != Cache().end(); ++entry)
+        if (IsUnshown(entry->second)) {
+            unshown.push_back(entry);
+            bytes += entry->second.Image.sizeInBytes();
+        }
+    if (bytes <= UnshownBytes)
+        return;
+    std::ranges::sort(unshown, {}, [](const auto& entry) { return entry->second.LastUse; });
+    for (const auto& entry : unshown) {
+        if (bytes <= UnshownBytes)
+            break;
+        bytes -= entry->second.Image.sizeInBytes();
+        Cache().erase(entry);
+    }
+    malloc_trim(0);
+}
+
+void Keep(const QString& key, const QImage& image) {
+    Cache()[key] = {image, NextUse()};
+    GiveBackUnshown();
 }
 
 // Pictures being painted by the painting threads, by their keys in the cache.
@@ -52,8 +95,7 @@ void KeepPainted() {
             ++painting;
             continue;
         }
-        const QImage image = painting->second.get();
-        Cache().insert(painting->first, new QImage(image), image.sizeInBytes());
+        Keep(painting->first, painting->second.get());
         painting = Painting().erase(painting);
     }
 }
@@ -72,9 +114,10 @@ double PixelDensity() {
 
 QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
     GiveEachPictureItsOwnMemory();
-    QCache<QString, QImage>& cache = Cache();
-    if (QImage* image = cache.object(key))
-        return *image;
+    if (const auto cached = Cache().find(key); cached != Cache().end()) {
+        cached->second.LastUse = NextUse();
+        return cached->second.Image;
+    }
     QImage image;
     if (const auto painting = Painting().find(key); painting != Painting().end()) {
         image = painting->second.get();
@@ -84,8 +127,15 @@ QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
     }
     // Pictures are painted from the bundles' files, whose pages are no longer needed once painted.
     Bundle::LetGoOfPages();
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    Keep(key, image);
     return image;
+}
+
+qsizetype UnshownPictureBytes() {
+    qsizetype bytes = 0;
+    for (const auto& [key, picture] : Cache())
+        bytes += IsUnshown(picture) ? picture.Image.sizeInBytes() : 0;
+    return bytes;
 }
 
 void PaintAhead(const QString& key, std::function<QImage()> make) {

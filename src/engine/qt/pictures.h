@@ -17,6 +17,9 @@ double PixelDensity();
 // From a cache of the pictures used last.
 QImage CachedPicture(const QString& key, const std::function<QImage()>& make);
 
+// The bytes of the cached pictures that no item shows any more.
+qsizetype UnshownPictureBytes();
+
 // Starts painting the picture on another thread, unless it is cached or being painted. The next CachedPicture for that
 // key waits for it. What `make` uses must be safe on any thread.
 void PaintAhead(const QString& key, std::function<QImage()> make);
