@@ -3,7 +3,9 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "engine/qt/host.h"
+#include "engine/qt/pictures.h"
 #include "engine/qt/scene_graph.h"
+#include "engine/qt/sprite_item.h"
 
 #include <QDirIterator>
 #include <QResource>
@@ -16,6 +18,10 @@
 
 namespace spades {
 namespace {
+
+// How long the pictures painted for a screen to come are kept for it, which is what start-up may take after painting
+// them, remote configuration and the first advert included.
+constexpr double PicturesAheadSeconds = 5;
 
 // A packed folder's header: its mark, its version, where its tree, data and names begin, and its flags.
 constexpr std::size_t HeaderBytes = 24;
@@ -138,6 +144,36 @@ Node Instantiate(std::string_view bundle, std::string_view name, const Node& par
     if (!asset)
         throw Error(Format("The bundle \"{0}\" has no template \"{1}\"", bundle, name));
     return asset->Instantiate(parent);
+}
+
+void PaintPicturesAhead(std::string_view bundle, std::string_view name) {
+    const Bundle* open = Bundle::Open(bundle);
+    const std::optional<Asset> asset = open ? open->Find(std::string(name) + ".qml") : std::nullopt;
+    if (!asset)
+        return;
+    QQmlComponent& component = Host::Get().Template(ToQt(asset->Path()));
+    std::unique_ptr<QObject> made(component.isReady() ? component.beginCreate(Host::Get().RootContext()) : nullptr);
+    auto* screen = qobject_cast<QQuickItem*>(made.get());
+    if (!screen) {
+        if (made)
+            component.completeCreate();
+        return;
+    }
+    // Hidden before it is complete, so that none of its clips starts, nor plays a sound.
+    screen->setVisible(false);
+    component.completeCreate();
+    screen->setSize(Host::Get().Stage().size());
+    PaintAheadFor(PicturesAheadSeconds, [screen] {
+        // Along the items rather than the objects, as what a repeater makes belongs to its model.
+        for (std::vector<QQuickItem*> items{screen}; !items.empty();) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            if (const auto* sprite = qobject_cast<const SpriteItem*>(item))
+                sprite->PaintAhead();
+            const QList<QQuickItem*> children = item->childItems();
+            items.insert(items.end(), children.begin(), children.end());
+        }
+    });
 }
 
 bool HasSprite(std::string_view sprite) {

@@ -28,6 +28,7 @@ public:
     explicit Asset(std::string path, std::span<const unsigned char> bundle = {})
         : _Path(std::move(path)), _Bundle(bundle) {}
 
+    const std::string& Path() const { return _Path; }
     // A copy, after which the bundle's pages that reading it brought into memory are let go again.
     std::string Bytes() const;
     // A new instance of a template, by default in the active scene. Throws an error naming a faulty template.
@@ -78,6 +79,11 @@ T& Instantiate(std::string_view bundle, std::string_view name, const Node& paren
         throw;
     }
 }
+
+// Paints the pictures of the template's screen on other threads, laid out over the whole stage, so that it finds them
+// done when it is first shown. Every picture of it is painted, even one that starts hidden; nothing of the screen is
+// kept but its compiled template.
+void PaintPicturesAhead(std::string_view bundle, std::string_view name);
 
 // Whether the picture exists.
 bool HasSprite(std::string_view sprite);

@@ -267,4 +267,8 @@ std::size_t UnshownPictureBytes() {
     return static_cast<std::size_t>(spades::UnshownPictureBytes());
 }
 
+int PicturesPaintedAheadAgain() {
+    return spades::PicturesPaintedAheadAgain();
+}
+
 } // namespace spades::Probe

@@ -42,5 +42,7 @@ Color ColorAt(Vec2 world);
 std::vector<Color> PictureOf(std::string_view sprite, int width, int height);
 // What the pictures kept for screens that may come back take, beyond those that items show.
 std::size_t UnshownPictureBytes();
+// How many times a picture was painted again on the painting threads, at the same size, since the game started.
+int PicturesPaintedAheadAgain();
 
 } // namespace spades::Probe

@@ -17,5 +17,15 @@ TEST_F(PictureCache, GivesBackWhatNoScreenShowsBeyondAMegabyte) {
     EXPECT_LE(Probe::UnshownPictureBytes(), 1u << 20);
 }
 
+// The welcome screen's pictures are painted during start-up, and were given back as pictures that no screen showed
+// before the welcome screen could take them, and painted again in its first frame.
+TEST_F(PictureCache, KeepsWhatStartUpPaintedForTheWelcomeScreenUntilItIsDrawn) {
+    Start();
+    WaitForScreen(ScreenIDs::WelcomeScreen);
+    const int before = Probe::PicturesPaintedAheadAgain();
+    Probe::ColorAt({});
+    EXPECT_EQ(Probe::PicturesPaintedAheadAgain(), before);
+}
+
 } // namespace
 } // namespace spades

@@ -1,7 +1,9 @@
 #include "engine/qt/pictures.h"
 
 #include "engine/bundle.h"
+#include "engine/owner.h"
 #include "engine/qt/host.h"
+#include "engine/world.h"
 
 #include <QSGImageNode>
 #include <QThreadPool>
@@ -87,6 +89,24 @@ void GiveEachPictureItsOwnMemory() {
     [[maybe_unused]] static const bool once = mallopt(M_MMAP_THRESHOLD, OwnMemoryAbove);
 }
 
+// How often each picture has been painted ahead, for telling what is painted more than once.
+std::unordered_map<QString, int>& Paintings() {
+    static std::unordered_map<QString, int> paintings;
+    return paintings;
+}
+
+// Pictures painted ahead for a screen yet to come, held so that the cache does not give them back as unshown before
+// the screen is drawn.
+struct PicturesAhead : Owner {
+    std::vector<std::shared_future<QImage>> Pictures;
+};
+
+// Where PaintAhead holds what it paints, while PaintAheadFor runs.
+PicturesAhead*& Holding() {
+    static PicturesAhead* holding = nullptr;
+    return holding;
+}
+
 // Pictures painted ahead that no item has taken yet go into the cache, which gives back the oldest, so that those of
 // an item that was hidden or resized before it was drawn are not held for good.
 void KeepPainted() {
@@ -131,6 +151,13 @@ QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
     return image;
 }
 
+int PicturesPaintedAheadAgain() {
+    int again = 0;
+    for (const auto& [key, count] : Paintings())
+        again += count - 1;
+    return again;
+}
+
 qsizetype UnshownPictureBytes() {
     qsizetype bytes = 0;
     for (const auto& [key, picture] : Cache())
@@ -141,11 +168,42 @@ qsizetype UnshownPictureBytes() {
 void PaintAhead(const QString& key, std::function<QImage()> make) {
     GiveEachPictureItsOwnMemory();
     KeepPainted();
-    if (Cache().contains(key) || Painting().contains(key))
+    PicturesAhead* holding = Holding();
+    if (const auto cached = Cache().find(key); cached != Cache().end()) {
+        if (holding) {
+            std::promise<QImage> done;
+            done.set_value(cached->second.Image);
+            holding->Pictures.push_back(done.get_future().share());
+        }
         return;
+    }
+    if (const auto painting = Painting().find(key); painting != Painting().end()) {
+        if (holding)
+            holding->Pictures.push_back(painting->second);
+        return;
+    }
+    ++Paintings()[key];
     auto painted = std::make_shared<std::packaged_task<QImage()>>(std::move(make));
-    Painting().emplace(key, painted->get_future().share());
+    const auto& [entry, added] = Painting().emplace(key, painted->get_future().share());
+    if (holding)
+        holding->Pictures.push_back(entry->second);
     Painters().start([painted] { (*painted)(); });
+}
+
+void PaintAheadFor(double seconds, const std::function<void()>& paint) {
+    PicturesAhead& held = World::Get<PicturesAhead>();
+    Holding() = &held;
+    try {
+        paint();
+    } catch (...) {
+        Holding() = nullptr;
+        throw;
+    }
+    Holding() = nullptr;
+    held.After(seconds, [&held] {
+        held.Pictures.clear();
+        GiveBackUnshown();
+    });
 }
 
 QSGNode* PictureNode(QQuickItem& item, const QImage& picture) {
