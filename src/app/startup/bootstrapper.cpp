@@ -70,11 +70,13 @@ Routine Bootstrapper::Boot() {
 
     co_await RunSteps(StartupSteps::Records());
     // A new player's first screen is the welcome: its pictures are painted while start-up goes on.
-    if (Tamsel::SessionCount().Value() <= 1) {
+    TryOrLog([] {
+        if (!Tamsel::Initialized() || Tamsel::SessionCount().Value() > 1)
+            return;
         const ScreenID welcome =
             Tamsel::IsAdjustCampaign().Value() ? ScreenIDs::WelcomeAdjustScreen : ScreenIDs::WelcomeScreen;
-        TryOrLog([&] { PaintPicturesAhead(DataConstants::ScreensBundle, welcome.DefaultTemplateName); });
-    }
+        PaintPicturesAhead(DataConstants::ScreensBundle, welcome.DefaultTemplateName);
+    });
     if (const double left = remoteConfigDeadline - Time().RealNow(); left > 0 && !Tamsel::RemoteConfigProcessed())
         co_await Wait(left);
 
