@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/qt/host.h"
+#include "engine/qt/pictures.h"
 #include "engine/qt/scene_graph.h"
 #include "engine/qt/sprite_item.h"
 #include "engine/qt/touch_item.h"
@@ -278,6 +279,14 @@ std::vector<Color> PictureOf(std::string_view sprite, int width, int height) {
             pixels.push_back(ColorOf(picture.pixelColor(x, y)));
     }
     return pixels;
+}
+
+std::size_t UnshownPictureBytes() {
+    return static_cast<std::size_t>(spades::UnshownPictureBytes());
+}
+
+int PicturesPaintedAheadAgain() {
+    return spades::PicturesPaintedAheadAgain();
 }
 
 } // namespace spades::Probe

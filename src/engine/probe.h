@@ -42,5 +42,9 @@ void SavePicture(const std::string& path);
 Color ColorAt(Vec2 world);
 // A sprite drawn alone at that size in pixels, row by row from its top left corner.
 std::vector<Color> PictureOf(std::string_view sprite, int width, int height);
+// What the pictures kept for screens that may come back take, beyond those that items show.
+std::size_t UnshownPictureBytes();
+// How many times a picture was painted again on the painting threads, at the same size, since the game started.
+int PicturesPaintedAheadAgain();
 
 } // namespace spades::Probe
