@@ -53,6 +53,13 @@ until_true has_left_bidding "click 270 475"
 pause=0.01 until_true "has_shown total_team_bid"
 start=$(ticks)
 woken=$(wake_ups)
+# Where perf may count them, the main thread's waits for events too: each ends in one wake of its event loop, where a
+# context switch may also be a wait, inside a frame's drawing, for Qt's threads that share large blends.
+polls=$(mktemp)
+if perf stat -e syscalls:sys_enter_poll -t "$game" -- true >/dev/null 2>&1; then
+    perf stat -x, -e syscalls:sys_enter_poll,syscalls:sys_enter_ppoll -t "$game" -o "$polls" -- sleep "$idle_seconds" &
+    counting=$!
+fi
 # Wake-ups in each five seconds, to show when they come.
 series=()
 for ((i = 0; i < idle_seconds / 5; ++i)); do
@@ -65,5 +72,8 @@ sleep $((idle_seconds % 5))
 awk "BEGIN { print \"waiting for a card:\", ($(ticks) - $start) * 100 / $(getconf CLK_TCK) / $idle_seconds, \"% of a core\" }"
 awk "BEGIN { print \"wake-ups of the main thread while waiting:\", ($(wake_ups) - $woken) / $idle_seconds, \"a second\" }"
 echo "the same in each five seconds: ${series[*]}"
+[ -z "${counting:-}" ] || wait "$counting"
+[ ! -s "$polls" ] || awk -F, -v seconds="$idle_seconds" '$1 ~ /^[0-9]+$/ { n += $1 } END { print "wakes of its event loop while waiting:", n / seconds, "a second" }' "$polls"
+rm -f "$polls"
 ((idle_seconds <= 5)) || awk "BEGIN { print \"after the first five seconds:\", ($(ticks) - $settled) * 100 / $(getconf CLK_TCK) / ($idle_seconds - 5), \"% of a core,\", ($(wake_ups) - $settled_woken) / ($idle_seconds - 5), \"wake-ups a second\" }"
 awk '/^VmHWM/ { printf "peak memory: %.1f MB\n", $2 / 1024 }' "/proc/$game/status"
