@@ -18,17 +18,16 @@ Screen {
     default property alias content: body.data
     // What the clips fade. Parts placed on the sheet itself, beside the panel, take faceOpacity.
     property real fade: 1
-    readonly property real faceOpacity: dimHeld ? fade : 1
+    readonly property real faceOpacity: fade
 
     popDelay: 0.25
-    opacity: dimHeld ? 1 : fade
 
     Touch {
         id: backdrop
         objectName: "Backdrop"
         anchors.fill: parent
 
-        Rectangle { anchors.fill: parent; color: Look.dim }
+        Rectangle { anchors.fill: parent; color: Look.dim; opacity: sheet.dimHeld ? 1 : sheet.fade }
     }
     Item {
         id: frame
@@ -36,27 +35,54 @@ Screen {
 
         property real zoom: 1
 
-        opacity: sheet.faceOpacity
+        opacity: sheet.fade
         x: (sheet.width - width) / 2
         y: 100 + (sheet.room - height) / 2
         width: sheet.panelWidth
         height: sheet.panelHeight
         scale: zoom * Math.min(1, sheet.room / height)
 
-        Panel { anchors.fill: parent }
+        // While it zooms, the panel is drawn into one picture at the window's resolution and that picture is scaled:
+        // scaling each of its parts on its own, in every frame, is slow in software. The picture has room round the
+        // panel for the ribbon and the button "Close".
         Item {
-            id: body
-            anchors { fill: parent; margins: sheet.padding; topMargin: sheet.headroom }
-        }
-        Ribbon { id: title; y: -66; visible: sheet.titled }
-        IconButton {
-            objectName: "Close"
-            x: parent.width - width + 24
-            y: -44
-            visible: sheet.closable
-            kind: "danger"
-            icon: "close"
-            sound: ""
+            id: face
+
+            readonly property real overhang: 100
+
+            x: -overhang
+            y: -overhang
+            // The software renderer takes a picture drawn afresh at full opacity for an opaque one, and leaves out
+            // what lies below it. A shade less is still drawn at full opacity.
+            opacity: layer.enabled ? 0.999 : 1
+            width: Math.ceil((frame.width + 2 * overhang) * Stage.pixelDensity) / Stage.pixelDensity
+            height: Math.ceil((frame.height + 2 * overhang) * Stage.pixelDensity) / Stage.pixelDensity
+            layer.enabled: frame.zoom != 1
+            layer.smooth: true
+            layer.textureSize: Qt.size(Math.round(width * Stage.pixelDensity), Math.round(height * Stage.pixelDensity))
+
+            Item {
+                x: face.overhang
+                y: face.overhang
+                width: frame.width
+                height: frame.height
+
+                Panel { anchors.fill: parent }
+                Item {
+                    id: body
+                    anchors { fill: parent; margins: sheet.padding; topMargin: sheet.headroom }
+                }
+                Ribbon { id: title; y: -66; visible: sheet.titled }
+                IconButton {
+                    objectName: "Close"
+                    x: parent.width - width + 24
+                    y: -44
+                    visible: sheet.closable
+                    kind: "danger"
+                    icon: "close"
+                    sound: ""
+                }
+            }
         }
     }
     Clip {
