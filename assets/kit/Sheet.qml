@@ -42,6 +42,15 @@ Screen {
         height: sheet.panelHeight
         scale: zoom * Math.min(1, sheet.room / height)
 
+        // Beneath the panel's opaque middle, so that the table there need not be drawn again while the panel zooms.
+        Rectangle {
+            x: Look.panelRadius
+            y: Look.panelRadius
+            width: frame.width - 2 * x
+            height: frame.height - 2 * y
+            visible: face.layer.enabled && frame.opacity == 1
+            color: Look.panel
+        }
         // While it zooms, the panel is drawn into one picture at the window's resolution and that picture is scaled:
         // scaling each of its parts on its own, in every frame, is slow in software. The picture has room round the
         // panel for the ribbon and the button "Close".
