@@ -42,13 +42,14 @@ Screen {
         height: sheet.panelHeight
         scale: zoom * Math.min(1, sheet.room / height)
 
-        // Beneath the panel's opaque middle, so that the table there need not be drawn again while the panel zooms.
+        // Beneath the panel's opaque middle, so that the table there need not be drawn again while the panel zooms or
+        // the table changes beneath it.
         Rectangle {
             x: Look.panelRadius
             y: Look.panelRadius
             width: frame.width - 2 * x
             height: frame.height - 2 * y
-            visible: face.layer.enabled && frame.opacity == 1
+            visible: frame.opacity == 1
             color: Look.panel
         }
         // While it zooms, the panel is drawn into one picture at the window's resolution and that picture is scaled:
