@@ -20,7 +20,17 @@ Screen {
     property real fade: 1
     readonly property real faceOpacity: fade
 
+    // Whether the window has been drawn since the sheet was made. The picture of the panel below shows nothing in the
+    // frame in which it is first drawn, so in that frame it is drawn unseen, and the panel itself is shown.
+    property bool drawn
+
     popDelay: 0.25
+
+    Connections {
+        target: sheet.Window.window
+        enabled: !sheet.drawn
+        function onAfterRendering() { sheet.drawn = true }
+    }
 
     Touch {
         id: backdrop
@@ -52,9 +62,7 @@ Screen {
             visible: frame.opacity == 1
             color: Look.panel
         }
-        // While it zooms, the panel is drawn into one picture at the window's resolution and that picture is scaled:
-        // scaling each of its parts on its own, in every frame, is slow in software. The picture has room round the
-        // panel for the ribbon and the button "Close".
+        // The panel, with room round it for the ribbon and the button "Close".
         Item {
             id: face
 
@@ -62,14 +70,8 @@ Screen {
 
             x: -overhang
             y: -overhang
-            // The software renderer takes a picture drawn afresh at full opacity for an opaque one, and leaves out
-            // what lies below it. A shade less is still drawn at full opacity.
-            opacity: layer.enabled ? 0.999 : 1
             width: Math.ceil((frame.width + 2 * overhang) * Stage.pixelDensity) / Stage.pixelDensity
             height: Math.ceil((frame.height + 2 * overhang) * Stage.pixelDensity) / Stage.pixelDensity
-            layer.enabled: frame.zoom != 1
-            layer.smooth: true
-            layer.textureSize: Qt.size(Math.round(width * Stage.pixelDensity), Math.round(height * Stage.pixelDensity))
 
             Item {
                 x: face.overhang
@@ -93,6 +95,21 @@ Screen {
                     sound: ""
                 }
             }
+        }
+        // While it zooms, the panel is drawn into one picture at the window's resolution and that picture is scaled:
+        // scaling each of its parts on its own, in every frame, is slow in software. The picture is not drawn while the
+        // panel stands still, but lives as long as the sheet: made afresh as the panel begins to close, it would show
+        // nothing in that frame.
+        ShaderEffectSource {
+            anchors.fill: face
+            sourceItem: face
+            hideSource: frame.zoom != 1 && sheet.drawn
+            // The software renderer takes a picture drawn afresh at full opacity for an opaque one, and leaves out
+            // what lies below it: a shade less is still drawn at full opacity. In the first frame, too faint to change
+            // a pixel.
+            opacity: hideSource ? 0.999 : sheet.drawn ? 0 : 0.0015
+            smooth: true
+            textureSize: Qt.size(Math.round(face.width * Stage.pixelDensity), Math.round(face.height * Stage.pixelDensity))
         }
     }
     Clip {

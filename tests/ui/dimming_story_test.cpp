@@ -103,6 +103,22 @@ TEST_F(Dimming, NeverHidesTheTableWhileTheMenuOpens) {
     EXPECT_GT(darkest, dimmed - 0.01f) << "bare " << _Bare << ", dimmed " << dimmed;
 }
 
+// Nor does the panel vanish for a frame as it begins to close.
+TEST_F(Dimming, KeepsTheMenuInTheFirstFrameOfItsClosing) {
+    SitDown();
+    Tap("UIGameScreen/Menu");
+    WaitForScreen(ScreenIDs::Menu);
+    Advance(0.5);
+    const Color open = Probe::ColorAt({});
+
+    Tap("UIMainMenuScreen/Close");
+    World::Current().Step();
+    const Color closing = Probe::ColorAt({});
+    EXPECT_NEAR(closing.r, open.r, 0.05f);
+    EXPECT_NEAR(closing.g, open.g, 0.05f);
+    EXPECT_NEAR(closing.b, open.b, 0.05f);
+}
+
 TEST_F(Dimming, StaysFromTheEndOfTheRoundToItsResults) {
     SitDown();
     EndRoundNow({{61, 103}, {1, 3}, {5, 3, 0, 2}, {6, 4, 0, 3}});
