@@ -2,6 +2,8 @@
 
 launch() {
     data=$(mktemp -d)
+    # A data folder to start from, where the player's settings may already differ from the defaults.
+    [ -z "${seed_folder:-}" ] || cp -R "$seed_folder/." "$data"
     ALSOFT_DRIVERS=null "$1/spades" --data-dir "$data" --size 540x960 --language en &
     game=$!
     trap '{ kill -KILL $game && wait $game; } 2>/dev/null || true; rm -rf "$data"' EXIT

@@ -19,31 +19,17 @@ Item {
     Item {
         id: cloud
 
-        readonly property real spread: 1 - Math.pow(1 - burst.age, 3)
-
         x: burst.width / 2
         y: burst.height / 2 + burst.fall * burst.age * burst.age
         opacity: Math.min(1, 3 * (1 - burst.age))
 
-        Repeater {
-            model: burst.age < 1 ? burst.count : 0
-
-            Sprite {
-                // The golden angle spreads any number of them evenly, and alike in every run.
-                readonly property real angle: index * 2.39996
-                readonly property real distance: burst.reach * (0.45 + 0.55 * (index * 0.618 % 1))
-                readonly property real endX: Math.cos(angle) * distance
-                readonly property real endY: Math.sin(angle) * distance
-                readonly property real spin: index % 2 ? 160 : -160
-
-                x: endX * cloud.spread - width / 2
-                y: endY * cloud.spread - height / 2
-                width: burst.size * (0.6 + 0.2 * (index % 3))
-                height: width
-                rotation: burst.age * spin
-                source: burst.picture
-                tint: burst.colors[index % burst.colors.length]
-            }
+        Sparks {
+            count: burst.age < 1 ? burst.count : 0
+            age: burst.age
+            reach: burst.reach
+            size: burst.size
+            picture: burst.picture
+            colors: burst.colors
         }
     }
     Clip {

@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 
+#include <limits>
+
 namespace spades {
 namespace {
 
@@ -13,6 +15,15 @@ void CallIfAny(const std::function<void()>& callback) {
 }
 
 } // namespace
+
+AdScheduler::AdScheduler(PriceFloors& floors, AdUpdates updates) : _Floors(floors), _CanUpdate(updates) {
+    for (AdController* ad : std::initializer_list<AdController*>{&_Banner, &_Interstitial, &_Rewarded, &_AppOpenAd})
+        ad->OnChanged.Connect(_Listening, WakeForChange);
+}
+
+void AdScheduler::WakeForChange() {
+    World::Current().Post([] {});
+}
 
 template <class EState>
 Routine AdScheduler::Waterfall(FullScreenController<EState>& ad, AdFormat format) {
@@ -42,6 +53,21 @@ void AdScheduler::Step() {
         UpdateBanner(now);
     if (_CanUpdate.AppOpen && _AppOpenAd.HasUnit() && _AppOpenAd.IsDue(now))
         _AppOpenAd.Request("", AdController::kNoFloor);
+}
+
+double AdScheduler::SecondsUntilDue(double now) const {
+    std::optional<double> soonest;
+    const auto consider = [&](bool served, std::optional<double> at) {
+        if (served && at)
+            soonest = std::min(soonest.value_or(*at), *at);
+    };
+    consider(_CanUpdate.Interstitial && _Interstitial.HasUnit(), _Interstitial.DueAt());
+    consider(_CanUpdate.Rewarded && _Rewarded.HasUnit(), _Rewarded.DueAt());
+    // The show that is still unanswered is answered once the wait for its late reward is over.
+    consider(_CanUpdate.Rewarded && _Rewarded.HasUnit() && _Rewarded.AwaitsLateReward(), _Rewarded.LateRewardEndsAt());
+    consider(_CanUpdate.Banner && _Banner.HasUnit(), BannerDueAt());
+    consider(_CanUpdate.AppOpen && _AppOpenAd.HasUnit(), _AppOpenAd.DueAt());
+    return soonest ? std::max(*soonest - now, 0.0) : std::numeric_limits<double>::infinity();
 }
 
 void AdScheduler::ShowRewarded(std::function<void()> onReward, std::function<void()> onCancel) {
@@ -79,6 +105,7 @@ void AdScheduler::RequestBanner(BannerRequestInfo info) {
     _Floors.NoteStart(AdFormat::BANNER);
     _BannerRequestInfo = info;
     _ShowBanner = _CanUpdate.Banner = true;
+    WakeForChange();
 }
 
 void AdScheduler::UpdateBanner(double now) {
@@ -113,7 +140,25 @@ void AdScheduler::UpdateBanner(double now) {
     }
 }
 
-int AdScheduler::BannerFloor() {
+std::optional<double> AdScheduler::BannerDueAt() const {
+    constexpr double now = std::numeric_limits<double>::lowest();
+    if (!_ShowBanner)
+        return _Banner.State() != BannerState::None ? std::optional(now) : std::nullopt;
+    switch (_Banner.State()) {
+    case BannerState::Showing:
+        return _Banner.AutoRefreshFailed() ? std::optional(now) : std::nullopt;
+    case BannerState::RequestFailed:
+        if (BannerFloor() + 1 < std::ssize(_Floors.Floors(AdFormat::BANNER)))
+            return _Banner.AfterLastRequest(kAdRequestDelay);
+        return _Banner.AfterLastRequest(CappedBackOffAfter(_FailedBannerCount));
+    case BannerState::None:
+        return _Banner.AfterLastRequest(kAdRequestDelay);
+    default:
+        return std::nullopt;
+    }
+}
+
+int AdScheduler::BannerFloor() const {
     return ClampToFloors(_Floors.Floors(AdFormat::BANNER), _Floors.Index(AdFormat::BANNER));
 }
 

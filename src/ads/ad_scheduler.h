@@ -19,13 +19,19 @@ struct AdUpdates {
 // and answers the show of a rewarded one.
 class AdScheduler {
 public:
-    AdScheduler(PriceFloors& floors, AdUpdates updates) : _Floors(floors), _CanUpdate(updates) {}
+    AdScheduler(PriceFloors& floors, AdUpdates updates);
 
     // A frame with nothing to do reads the clock once and allocates nothing.
     void Step();
+    // Real seconds from now, a reading of the steady clock, until a Step has something to do as far as time alone
+    // decides it; infinity while only a change can. Each change that a Step answers has the next frame come.
+    double SecondsUntilDue(double now) const;
 
     void RequestBanner(BannerRequestInfo info);
-    void HideBanner() { _ShowBanner = false; }
+    void HideBanner() {
+        _ShowBanner = false;
+        WakeForChange();
+    }
     // Gives way to a banner at the new floor.
     void OnBannerFloorChanged();
 
@@ -44,7 +50,10 @@ private:
     // Now is a reading of the steady clock.
     void UpdateRewarded(double now);
     void UpdateBanner(double now);
-    int BannerFloor();
+    std::optional<double> BannerDueAt() const;
+    // The next frame steps the scheduler, even while the window sleeps.
+    static void WakeForChange();
+    int BannerFloor() const;
     void RequestBannerAt(int floor);
     Routine CloseBannerSoon();
 
@@ -64,6 +73,7 @@ private:
     // Failures at the last floor since a banner last showed.
     int _FailedBannerCount = 0;
     RoutineSlot _ClosingBanner;
+    Owner _Listening;
 };
 
 } // namespace spades

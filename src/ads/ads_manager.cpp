@@ -6,12 +6,6 @@
 
 namespace spades {
 
-namespace {
-
-constexpr double kSchedulerSleepingSeconds = 1;
-
-} // namespace
-
 void UserLVT::UpdateLVT(std::int64_t micros) {
     if (micros > 0)
         _lvt = std::min(_lvt, std::numeric_limits<std::int64_t>::max() - micros) + micros;
@@ -85,8 +79,8 @@ void AdsManager::InitializeFormats() {
 Routine AdsManager::RunScheduler() {
     try {
         for (;;) {
-            // While the window sleeps, the adverts' times are looked at once a second.
-            co_await NextFrameWithin(kSchedulerSleepingSeconds);
+            // In every frame that runs, and while the window sleeps at the scheduler's next deadline.
+            co_await NextFrameWithin(_Scheduler->SecondsUntilDue(Time().RealNow()));
             _Scheduler->Step();
         }
     } catch (const std::exception& error) {

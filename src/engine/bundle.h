@@ -2,7 +2,9 @@
 
 #include "engine/node.h"
 
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,14 +25,18 @@ std::string GetPlatformName();
 // One file of an open bundle or, for tests, of the disk.
 class Asset {
 public:
-    explicit Asset(std::string path) : _Path(std::move(path)) {}
+    explicit Asset(std::string path, std::span<const unsigned char> bundle = {})
+        : _Path(std::move(path)), _Bundle(bundle) {}
 
+    const std::string& Path() const { return _Path; }
+    // A copy, after which the bundle's pages that reading it brought into memory are let go again.
     std::string Bytes() const;
     // A new instance of a template, by default in the active scene. Throws an error naming a faulty template.
     Node Instantiate(const Node& parent = {}) const;
 
 private:
     std::string _Path;
+    std::span<const unsigned char> _Bundle;
 };
 
 // A packed folder of assets/. The file is mapped once and stays mapped, since compiled templates refer to it.
@@ -45,10 +51,17 @@ public:
     // By file name in whichever folder, or by path within the bundle; the extension may be left out.
     std::optional<Asset> Find(std::string_view name) const;
 
+    // Lets the memory go that reading any open bundle's files took, once what was read has been copied. On the main
+    // thread, as bundles are opened there.
+    static void LetGoOfPages();
+
 private:
     struct Index;
 
+    static std::map<std::string, Bundle, std::less<>>& Mapped();
+
     std::shared_ptr<Index> _Index;
+    std::span<const unsigned char> _Bytes;
 };
 
 // A new instance of a template. A missing bundle or template is an error that names it.
@@ -66,6 +79,11 @@ T& Instantiate(std::string_view bundle, std::string_view name, const Node& paren
         throw;
     }
 }
+
+// Paints the pictures of the template's screen on other threads, laid out over the whole stage, so that it finds them
+// done when it is first shown. Every picture of it is painted, even one that starts hidden; nothing of the screen is
+// kept but its compiled template.
+void PaintPicturesAhead(std::string_view bundle, std::string_view name);
 
 // Whether the picture exists.
 bool HasSprite(std::string_view sprite);

@@ -45,7 +45,8 @@ void Clock::SetUtcNow(DateTime now) {
 void Clock::BeginFrame() {
     double passed = 1.0 / _TargetFrameRate;
     if (IsVirtual()) {
-        passed = std::min(passed + std::exchange(_NextFrameExtra, 0), LongestFrame);
+        // A rest expected before this frame passes in full, as it does on the real clock.
+        passed = std::min(passed + std::exchange(_NextFrameExtra, 0), LongestFrame + std::exchange(_Rest, 0.0));
         _VirtualSeconds = _VirtualSeconds + passed;
     } else {
         const double now = RealNow();

@@ -41,15 +41,30 @@ QQuickItem* WithProperty(const Node& node, const char* property) {
     return ItemOf(node);
 }
 
+// Null for no object.
+SceneObject::Property* Known(const Node& node, const char* property) {
+    SceneObject* object = node.Object();
+    if (!object || !object->Item)
+        return nullptr;
+    for (SceneObject::Property& known : object->Properties)
+        if (known.Name == property)
+            return &known;
+    WithProperty(node, property);
+    return &object->Properties.emplace_back(property, object->Item->metaObject()->indexOfProperty(property));
+}
+
 QVariant ReadProperty(const Node& node, const char* property) {
-    const QQuickItem* item = WithProperty(node, property);
-    return item ? item->property(property) : QVariant();
+    const SceneObject::Property* known = Known(node, property);
+    return known ? node.Object()->Item->metaObject()->property(known->Index).read(node.Object()->Item) : QVariant();
 }
 
 // Through QML, so that the value replaces any binding that the template gave the property.
 void WriteProperty(const Node& node, const char* property, const QVariant& value) {
-    if (QQuickItem* item = WithProperty(node, property))
-        QQmlProperty::write(item, QString::fromLatin1(property), value);
+    if (SceneObject::Property* known = Known(node, property)) {
+        if (!known->Written)
+            known->Written.emplace(node.Object()->Item, QString::fromLatin1(property));
+        known->Written->write(value);
+    }
 }
 
 } // namespace

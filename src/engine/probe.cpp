@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/qt/host.h"
+#include "engine/qt/pictures.h"
 #include "engine/qt/scene_graph.h"
 #include "engine/qt/sprite_item.h"
 #include "engine/qt/touch_item.h"
@@ -143,6 +144,24 @@ Node Find(std::string_view path) {
     return FirstAlongPath(names, ActiveItems([&](QQuickItem* item) { return item->objectName() == names.last(); }));
 }
 
+std::vector<Node> FindEach(const std::vector<std::string>& paths) {
+    std::vector<QStringList> names;
+    QSet<QString> wanted;
+    for (const std::string& path : paths)
+        wanted.insert((names.emplace_back(ToQt(path).split('/'))).last());
+    // In drawing order, whatever other names are collected beside them.
+    const QList<QQuickItem*> candidates =
+        ActiveItems([&](QQuickItem* item) { return wanted.contains(item->objectName()); });
+    std::vector<Node> found;
+    for (const QStringList& path : names) {
+        QList<QQuickItem*> named;
+        std::ranges::copy_if(candidates, std::back_inserter(named),
+                             [&](QQuickItem* item) { return item->objectName() == path.last(); });
+        found.push_back(FirstAlongPath(path, named));
+    }
+    return found;
+}
+
 Node FindOnLayer(int order, std::string_view path) {
     const QStringList names = ToQt(path).split('/');
     return FirstAlongPath(
@@ -260,6 +279,14 @@ std::vector<Color> PictureOf(std::string_view sprite, int width, int height) {
             pixels.push_back(ColorOf(picture.pixelColor(x, y)));
     }
     return pixels;
+}
+
+std::size_t UnshownPictureBytes() {
+    return static_cast<std::size_t>(spades::UnshownPictureBytes());
+}
+
+int PicturesPaintedAheadAgain() {
+    return spades::PicturesPaintedAheadAgain();
 }
 
 } // namespace spades::Probe

@@ -10,6 +10,8 @@ namespace spades::Probe {
 // The active object with that name; "UIBidScreen/Confirm" looks for Confirm inside UIBidScreen. Of several, the one
 // drawn on top.
 Node Find(std::string_view path);
+// What Find gives for each path, from one look at the scene.
+std::vector<Node> FindEach(const std::vector<std::string>& paths);
 // As Find, among the objects lifted to that sorting order only, as overlays are. While nothing is on that layer the
 // look costs next to nothing, where Find walks the whole scene.
 Node FindOnLayer(int order, std::string_view path);
@@ -40,5 +42,9 @@ void SavePicture(const std::string& path);
 Color ColorAt(Vec2 world);
 // A sprite drawn alone at that size in pixels, row by row from its top left corner.
 std::vector<Color> PictureOf(std::string_view sprite, int width, int height);
+// What the pictures kept for screens that may come back take, beyond those that items show.
+std::size_t UnshownPictureBytes();
+// How many times a picture was painted again on the painting threads, at the same size, since the game started.
+int PicturesPaintedAheadAgain();
 
 } // namespace spades::Probe

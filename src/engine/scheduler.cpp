@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "engine/world.h"
 
+#include <cmath>
+
 namespace spades {
 namespace {
 
@@ -78,6 +80,9 @@ void Scheduler::StepEndOfFrame() {
 std::optional<double> Scheduler::SecondsUntilDue(const Clock& clock, float timeScale) const {
     std::optional<double> soonest;
     const auto consider = [&](double seconds) {
+        // A deadline that is not a number never comes.
+        if (std::isnan(seconds))
+            return;
         soonest = std::min(soonest.value_or(seconds), std::max(seconds, 0.0));
     };
     for (const auto& fiber : _Fibers) {

@@ -162,8 +162,11 @@ void World::Stop(std::exception_ptr reason) {
 }
 
 void World::WakeIn(double seconds) {
-    const double at = _Clock.RealNow() + std::max(seconds, 0.0);
+    // No number of seconds, from a deadline gone wrong, is taken as none, so that it wakes the world once.
+    const double at = _Clock.RealNow() + (seconds > 0 ? seconds : 0.0);
     _WakeAt = std::min(_WakeAt.value_or(at), at);
+    // Asked for between frames, as by one of Qt's callbacks, the wake has to shorten a sleep that began without it.
+    Host::Get().WakeIn(*_WakeAt - _Clock.RealNow());
 }
 
 void World::SetPaused(bool paused) {

@@ -7,29 +7,43 @@ namespace {
 using enum AdFormat;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using AdSchedule = AdsTest;
-
 constexpr double kHour = 3600;
 
-TEST_F(AdSchedule, WithoutFillEachFormatWalksDownItsFloorsAndThenBacksOff) {
-    for (const AdFormat format : EnumValues<AdFormat>())
-        Unit(format).FillsFrom = ScriptedAds::kNever;
-    Start();
-    Ads().RequestBanner();
-    Advance(kHour * 2 + 10);
+class AdSchedule : public AdsTest {
+protected:
+    // Two hours without fill, passed by the function given: each format walks down its floors and then backs off.
+    void ExpectTheBackOffsWithoutFill(const std::function<void(double)>& pass) {
+        for (const AdFormat format : EnumValues<AdFormat>())
+            Unit(format).FillsFrom = ScriptedAds::kNever;
+        Start();
+        Ads().RequestBanner();
+        pass(kHour * 2 + 10);
 
-    EXPECT_THAT(Gaps(INTERSTITIAL),
-                ElementsAre(0, 0, 0, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 600, 600, 600, 600, 600, 600));
-    EXPECT_THAT(Gaps(REWARDED),
-                ElementsAre(0, 0, 0, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 660, 720, 780, 840, 900));
-    EXPECT_THAT(Gaps(BANNER), ElementsAre(30, 30, 30, 60, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 600, 600,
-                                          600, 600, 600, 600));
-    EXPECT_THAT(Gaps(APPOPEN), ElementsAre(3600, 3600));
-    EXPECT_THAT(FloorsAsked(APPOPEN), testing::Each(-1));
-    for (const AdFormat format : {BANNER, INTERSTITIAL, REWARDED}) {
-        const std::vector<int> floors = FloorsAsked(format);
-        EXPECT_THAT(std::vector(floors.begin(), floors.begin() + 6), ElementsAre(1, 2, 3, 4, 4, 4));
+        EXPECT_THAT(Gaps(INTERSTITIAL), ElementsAre(0, 0, 0, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 600, 600,
+                                                    600, 600, 600, 600));
+        EXPECT_THAT(Gaps(REWARDED),
+                    ElementsAre(0, 0, 0, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 660, 720, 780, 840, 900));
+        EXPECT_THAT(Gaps(BANNER), ElementsAre(30, 30, 30, 60, 60, 120, 180, 240, 300, 360, 420, 480, 540, 600, 600, 600,
+                                              600, 600, 600, 600));
+        EXPECT_THAT(Gaps(APPOPEN), ElementsAre(3600, 3600));
+        EXPECT_THAT(FloorsAsked(APPOPEN), testing::Each(-1));
+        for (const AdFormat format : {BANNER, INTERSTITIAL, REWARDED}) {
+            const std::vector<int> floors = FloorsAsked(format);
+            EXPECT_THAT(std::vector(floors.begin(), floors.begin() + 6), ElementsAre(1, 2, 3, 4, 4, 4));
+        }
     }
+};
+
+TEST_F(AdSchedule, WithoutFillEachFormatWalksDownItsFloorsAndThenBacksOff) {
+    ExpectTheBackOffsWithoutFill([this](double seconds) { Advance(seconds); });
+}
+
+// A window that sleeps until the next frame is needed asks for each format as one that never sleeps does, and wakes
+// for little else.
+TEST_F(AdSchedule, ASleepingWindowWakesForEachRequestOnTime) {
+    int frames = 0;
+    ExpectTheBackOffsWithoutFill([&](double seconds) { frames = FramesOfASleepingWindow(seconds); });
+    EXPECT_LT(frames, 2 * 3600 / 10);
 }
 
 // Elapsed times are measured on a clock that does not jump: neither the autumn change in Berlin, when local time goes

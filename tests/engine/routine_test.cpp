@@ -2,6 +2,8 @@
 #include "engine/worker.h"
 #include "support/world_test.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <cmath>
 
 namespace spades {
@@ -130,6 +132,9 @@ TEST_F(Routines, NoFrameIsNeededBeforeTheSoonestWaitAndPollsWakeNobody) {
     owner.StartRoutine(polledUntil());
     Step();
     EXPECT_TRUE(std::isinf(world.SecondsUntilNeeded()));
+    // As for a wait of a length read from somewhere that gave no number.
+    owner.StartRoutine(Note(story, "", std::nan(""), "never"));
+    EXPECT_TRUE(std::isinf(world.SecondsUntilNeeded()));
 
     owner.StartRoutine(Note(story, "", 2, "game"));
     EXPECT_NEAR(world.SecondsUntilNeeded(), 2, 1e-6);
@@ -145,6 +150,40 @@ TEST_F(Routines, NoFrameIsNeededBeforeTheSoonestWaitAndPollsWakeNobody) {
     Advance(0.5);
     EXPECT_NEAR(world.SecondsUntilNeeded(), 1.5, 0.02);
     EXPECT_EQ(story, std::string(10, 'p'));
+}
+
+// The window's own loop, as the game runs it: it sleeps while nothing is due, and a wake asked for from one of Qt's
+// callbacks while it sleeps ends that sleep.
+// A wake in no number of seconds, from a deadline gone wrong, is one at once.
+TEST_F(Routines, AWakeAskedForBetweenFramesEndsTheWindowsSleep) {
+    for (const double seconds : {0.0, std::nan("")}) {
+        Restart();
+        World& world = World::Current();
+        int frames = 0;
+        std::optional<int> framesBeforeWake;
+        QObject context;
+        // Ends the loop should the frame never come.
+        QTimer::singleShot(10'000, &context, [] { QCoreApplication::exit(); });
+        // Fires once frames have stopped coming for a while, as the window has gone to sleep.
+        QTimer asleep;
+        asleep.setSingleShot(true);
+        QObject::connect(&asleep, &QTimer::timeout, [&] {
+            framesBeforeWake = frames;
+            world.WakeIn(seconds);
+        });
+        Owner counting;
+        world.OnSettled.Connect(counting, [&] {
+            ++frames;
+            if (framesBeforeWake)
+                world.Quit();
+            else
+                asleep.start(50);
+        });
+        world.Run();
+        ASSERT_TRUE(framesBeforeWake) << seconds;
+        EXPECT_EQ(frames, *framesBeforeWake + 1) << seconds;
+        EXPECT_TRUE(std::isinf(world.SecondsUntilNeeded())) << seconds;
+    }
 }
 
 TEST_F(Routines, WhatAsksEveryFrameMovesOrIsPostedKeepsTheWorldAwake) {

@@ -64,6 +64,25 @@ TEST_F(SaveJournalTest, ABadJournalIsThrownAway) {
     }
 }
 
+TEST_F(SaveJournalTest, AFolderLostWhileNothingIsSavedHoldsAllAgainWithinASecond) {
+    Save("Purse", "5");
+    Save("Bag", "egg");
+    Step();
+    const std::string elsewhere = _Folder.Path() + "-moved";
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "in play");
+        std::filesystem::rename(_Folder.Path(), elsewhere);
+        if (paused)
+            World::Current().SetPaused(true);
+        else
+            Advance(1);
+        EXPECT_EQ(Both(), "5 egg");
+        EXPECT_THROW(FolderLock{_Folder.Path()}, DataFolderError);
+        World::Current().SetPaused(false);
+        std::filesystem::remove_all(elsewhere);
+    }
+}
+
 TEST_F(SaveJournalTest, WritesNothingIntoAFolderThatAnotherCopyMadeOnThePathUntilItIsFreeAndThenWritesAll) {
     Save("Purse", "5");
     Save("Bag", "egg");

@@ -9,6 +9,17 @@
 
 namespace spades {
 
+// Runs the frames that a window asleep until each is needed would run over that much time, and counts them.
+inline int FramesOfASleepingWindow(double seconds) {
+    World& world = World::Current();
+    int frames = 0;
+    for (const double end = Time().RealNow() + seconds; Time().RealNow() < end; ++frames) {
+        Time().LengthenNextFrame(std::min(world.SecondsUntilNeeded(), end - Time().RealNow()));
+        world.Step();
+    }
+    return frames;
+}
+
 // A test in a headless world with a device on a temporary data folder, but without the application.
 class WorldTest : public testing::Test {
 protected:

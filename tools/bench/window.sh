@@ -1,10 +1,28 @@
 #!/usr/bin/env bash
 # Starts the real game as a new player, plays up to the player's first card, and prints what that cost.
-# Usage: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" tools/bench/window.sh BIN_FOLDER
+# Usage: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" tools/bench/window.sh BIN_FOLDER [quiet]
+# With "quiet" the player has turned sound off, as the settings screen does. IDLE_SECONDS shortens the wait for the card,
+# which leaves the peak memory as it is.
 set -euo pipefail
 source "$(dirname "$0")/../../tests/window_steps.sh"
 
-idle_seconds=60
+idle_seconds=${IDLE_SECONDS:-60}
+bid_seconds=${BID_SECONDS:-20}
+
+# Writes a save file as the game does: its JSON in base 64, each byte raised by the next of eight shifts in turn.
+write_save_file() {
+    local text shifts=(3 7 1 12 5 9 2 14) i
+    text=$(printf '%s' "$2" | base64 -w 0)
+    for ((i = 0; i < ${#text}; i++)); do
+        printf "\\$(printf '%03o' $(($(printf '%d' "'${text:i:1}") + shifts[i % 8])))"
+    done >"$1"
+}
+
+if [ "${2:-}" = quiet ]; then
+    seed_folder=$(mktemp -d)
+    # The settings screen's switch for sound stores this record; the game plays no music.
+    write_save_file "$seed_folder/wuqeyu.dat" '{"_SaveDictionary":{"keys":["SoundsEnabled"],"values":["False"]}}'
+fi
 since_launch() { echo "$1: $(((${EPOCHREALTIME/[.,]/} - launched) / 1000)) ms"; }
 ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
 # The main thread alone: its processor time, and how often it has been woken.
@@ -15,16 +33,37 @@ wake_ups() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$game/task/$ga
 xdotool getmouselocation >/dev/null
 launched=${EPOCHREALTIME/[.,]/}
 TMPDIR=/dev/shm QT_QUICK_BACKEND=software QT_XCB_GL_INTEGRATION=none launch "$1"
+[ -z "${seed_folder:-}" ] || rm -rf "$seed_folder"
 pause=0.01 until_true has_window
 since_launch "window shown"
 pause=0.01 until_true "has_shown UIWelcomeScreen"
 since_launch "welcome screen"
 awk "BEGIN { print \"main thread's processor time by then:\", $(main_ticks) * 1000 / $(getconf CLK_TCK), \"ms\" }"
 
-play_to_first_card
+until_true "has_shown UIGameScreen" "click 270 835"
+until_true "has_shown UIBidScreen"
+# The bid panel waits for the player from the moment it is shown.
 start=$(ticks)
 woken=$(wake_ups)
-sleep $idle_seconds
+sleep $bid_seconds
+awk "BEGIN { print \"waiting for a bid:\", ($(ticks) - $start) * 100 / $(getconf CLK_TCK) / $bid_seconds, \"% of a core,\", ($(wake_ups) - $woken) / $bid_seconds, \"wake-ups of the main thread a second\" }"
+until_true has_left_bidding "click 270 475"
+# The first game deals the same cards every time, and the player leads: the game asks for the card as soon as the
+# others have bid, which is when the team's bid is reported.
+pause=0.01 until_true "has_shown total_team_bid"
+start=$(ticks)
+woken=$(wake_ups)
+# Wake-ups in each five seconds, to show when they come.
+series=()
+for ((i = 0; i < idle_seconds / 5; ++i)); do
+    before=$(wake_ups)
+    sleep 5
+    series+=($(($(wake_ups) - before)))
+    ((i > 0)) || { settled=$(ticks) && settled_woken=$(wake_ups); }
+done
+sleep $((idle_seconds % 5))
 awk "BEGIN { print \"waiting for a card:\", ($(ticks) - $start) * 100 / $(getconf CLK_TCK) / $idle_seconds, \"% of a core\" }"
 awk "BEGIN { print \"wake-ups of the main thread while waiting:\", ($(wake_ups) - $woken) / $idle_seconds, \"a second\" }"
+echo "the same in each five seconds: ${series[*]}"
+((idle_seconds <= 5)) || awk "BEGIN { print \"after the first five seconds:\", ($(ticks) - $settled) * 100 / $(getconf CLK_TCK) / ($idle_seconds - 5), \"% of a core,\", ($(wake_ups) - $settled_woken) / ($idle_seconds - 5), \"wake-ups a second\" }"
 awk '/^VmHWM/ { printf "peak memory: %.1f MB\n", $2 / 1024 }' "/proc/$game/status"

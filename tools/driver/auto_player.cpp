@@ -44,7 +44,21 @@ bool AutoPlayer::TapIfPossible(const Node& control) {
 }
 
 bool AutoPlayer::TapFirstOf(ScreenID screen, std::initializer_list<std::string_view> parts) {
-    return std::ranges::any_of(parts, [&](auto part) { return TapIfPossible(Format("{0}/{1}", screen, part)); });
+    std::vector<std::string> paths;
+    for (const std::string_view part : parts)
+        paths.push_back(Format("{0}/{1}", screen, part));
+    // One look finds them all. Looking for where a shown one can be tapped lays the scene out, which may change what
+    // the others find, so the rest are looked for again after that.
+    for (size_t first = 0; first < paths.size();) {
+        const std::vector<Node> found = Probe::FindEach({paths.begin() + first, paths.end()});
+        const auto shown = std::ranges::find_if(found, [](const Node& node) { return static_cast<bool>(node); });
+        if (shown == found.end())
+            return false;
+        if (TapIfPossible(*shown))
+            return true;
+        first += shown - found.begin() + 1;
+    }
+    return false;
 }
 
 void AutoPlayer::AnswerScreen(ScreenID screen, const Game* game) {

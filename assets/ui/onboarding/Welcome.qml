@@ -27,7 +27,7 @@ Screen {
         height: 910
 
         Sprite { x: -50; y: -220; width: 1100; height: 1100; opacity: 0.3; source: "ui/pictures/rays" }
-        Sprite { x: 0; y: -170; width: 1000; height: 1000; opacity: 0.45; source: "ui/pictures/glow" }
+        Sprite { x: 0; y: -170; width: 1000; height: 1000; opacity: 0.45; resolution: 0.5; source: "ui/pictures/glow" }
         CardFan {
             id: fan
             anchors.horizontalCenter: parent.horizontalCenter

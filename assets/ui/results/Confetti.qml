@@ -11,37 +11,29 @@ Item {
     readonly property var colors: [Look.gold, Look.coral, Look.ice, Look.cream, Look.green]
     readonly property var suits: ["spade", "heart", "club", "diamond-suit"]
 
-    Repeater {
-        model: 72
+    // Places the pieces, and turns their paper, as the shower ages.
+    Shower {
+        anchors.fill: parent
+        age: shower.age
 
-        Item {
-            id: piece
+        Repeater {
+            model: 72
 
-            // Multiples of irrational numbers scatter the pieces evenly, and alike in every run.
-            readonly property real lane: index * 0.618034 % 1
-            readonly property real lag: index * 0.754878 % 1
-            readonly property real pace: 0.8 + 0.5 * (index * 0.569840 % 1)
-            // In heights of the shower. It stands still beyond the edges, where a piece then costs next to nothing.
-            readonly property real fallen: Math.max(0, Math.min(1.1, 2 * shower.age * pace - 1.2 * lag))
-            readonly property real swing: fallen * 7 + phase
-            readonly property real phase: index + 8.4 * lag
-            readonly property real laneX: lane * shower.width
-            readonly property real spin: index % 2 ? 40 : -40
-            readonly property color color: shower.colors[index % shower.colors.length]
-            readonly property bool isSuit: index % 3 === 0
+            Item {
+                id: piece
 
-            x: laneX + 40 * Math.sin(swing)
-            y: shower.height * fallen - 60
-            rotation: swing * spin
+                readonly property color color: shower.colors[index % shower.colors.length]
+                readonly property bool isSuit: index % 3 === 0
 
-            Icon { anchors.centerIn: parent; visible: piece.isSuit; width: 56; name: shower.suits[index % 4]; tint: piece.color }
-            Rectangle {
-                anchors.centerIn: parent
-                visible: !piece.isSuit
-                width: 36
-                height: piece.isSuit ? 0 : 4 + 16 * Math.abs(Math.cos(piece.swing * 1.5))
-                color: piece.color
-                antialiasing: true
+                Icon { anchors.centerIn: parent; visible: piece.isSuit; width: 56; name: shower.suits[index % 4]; tint: piece.color }
+                Rectangle {
+                    objectName: "Paper"
+                    anchors.centerIn: parent
+                    visible: !piece.isSuit
+                    width: 36
+                    color: piece.color
+                    antialiasing: true
+                }
             }
         }
     }

@@ -13,7 +13,8 @@ Touch {
         anchors.fill: parent
 
         Rectangle { anchors.fill: parent; color: Look.felt }
-        Sprite { anchors.fill: parent; source: "ui/pictures/vignette"; mode: Sprite.Stretch }
+        // Soft enough to be painted at a quarter of the window's resolution.
+        Sprite { anchors.fill: parent; resolution: 0.25; source: "ui/pictures/vignette"; mode: Sprite.Stretch }
         Column {
             anchors { centerIn: parent; verticalCenterOffset: -120 }
 

@@ -29,6 +29,10 @@ TimeSpan AdController::SinceLastRequest(double now) const {
                           : TimeSpan{std::numeric_limits<std::int64_t>::max()};
 }
 
+double AdController::AfterLastRequest(TimeSpan wait) const {
+    return _LastRequestAt ? *_LastRequestAt + wait.TotalSeconds() : std::numeric_limits<double>::lowest();
+}
+
 AdRequest AdController::BuildRequest() const {
     AdRequest request;
     if (!_KvpKey.empty() && _KvpValue >= 0)

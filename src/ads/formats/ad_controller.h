@@ -23,6 +23,9 @@ public:
     // Since the last request, at this reading of the steady clock (Time().RealNow()); without one, longer than any
     // delay.
     TimeSpan SinceLastRequest(double now) const;
+    // The reading of the steady clock at which that much will have passed since the last request; without one, a
+    // moment long past.
+    double AfterLastRequest(TimeSpan wait) const;
     // Makes every delay count as elapsed.
     void ForceUpdate() { _LastRequestAt.reset(); }
 
@@ -37,6 +40,8 @@ public:
     void AddExtrasCallback(const Owner& owner, std::function<void(AdRequest&)> callback);
 
     Signal<const UserLVTPaidEventData&> OnUserLVTPaidEvent;
+    // Raised for whatever the scheduler answers other than time: a new state, or a banner refresh that failed.
+    Signal<> OnChanged;
 
 protected:
     void SetUnit(std::string code);
@@ -71,8 +76,10 @@ public:
 
 protected:
     void SetState(EState state) {
-        if (std::exchange(_State, state) != state)
-            OnStateChange.Raise(state);
+        if (std::exchange(_State, state) == state)
+            return;
+        OnStateChange.Raise(state);
+        OnChanged.Raise();
     }
 
 private:

@@ -44,6 +44,7 @@ void Banner::OnLoaded(const IBannerView* view) {
 void Banner::OnLoadFailed(const IBannerView* view, const std::optional<AdError>& error) {
     if (view == _ActiveBanner.get()) {
         _AutoRefreshFailed = true;
+        OnChanged.Raise();
     } else if (view == _RequestedBanner.get()) {
         if (error)
             NoteError(*error);

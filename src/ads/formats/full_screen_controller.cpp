@@ -96,20 +96,33 @@ void FullScreenController<EState>::OnNothingToRequest() {
 }
 
 template <class EState>
-bool FullScreenController<EState>::IsDueWithBackOff(double now, TimeSpan backOff) const {
-    const TimeSpan elapsed = this->SinceLastRequest(now);
+std::optional<TimeSpan> FullScreenController<EState>::WaitInState(TimeSpan backOff) const {
     switch (this->State()) {
     case EState::None:
     case EState::RequestFailed:
     case EState::ShowFailed:
-        return elapsed >= kAdRequestDelay;
+        return kAdRequestDelay;
     case EState::Ready:
-        return elapsed > kExpiryAge;
+        return kExpiryAge;
     case EState::Failed:
-        return elapsed >= backOff;
+        return backOff;
     default:
-        return false;
+        return std::nullopt;
     }
+}
+
+template <class EState>
+bool FullScreenController<EState>::IsDueWithBackOff(double now, TimeSpan backOff) const {
+    const std::optional<TimeSpan> wait = WaitInState(backOff);
+    const TimeSpan elapsed = this->SinceLastRequest(now);
+    // An advert that is ready is replaced once it is older than its age of expiry.
+    return wait && (this->State() == EState::Ready ? elapsed > *wait : elapsed >= *wait);
+}
+
+template <class EState>
+std::optional<double> FullScreenController<EState>::DueWithBackOffAt(TimeSpan backOff) const {
+    const std::optional<TimeSpan> wait = WaitInState(backOff);
+    return wait ? std::optional(this->AfterLastRequest(*wait)) : std::nullopt;
 }
 
 template <class EState>

@@ -18,6 +18,9 @@ public:
     // Whether the next request should go out.
     // Now is a reading of the steady clock.
     virtual bool IsDue(double now) const = 0;
+    // The reading of the steady clock from which IsDue holds, as far as time alone decides it; nothing while only a
+    // change of state can.
+    virtual std::optional<double> DueAt() const = 0;
 
     // The search through the floors found no advert.
     void OnFailed();
@@ -31,6 +34,7 @@ protected:
 
     // The schedule of the formats that search through floors.
     bool IsDueWithBackOff(double now, TimeSpan backOff) const;
+    std::optional<double> DueWithBackOffAt(TimeSpan backOff) const;
     void DestroyAd();
 
     virtual void OnRequested() {}
@@ -41,6 +45,8 @@ protected:
     virtual void OnFailedToShow();
 
 private:
+    // How long after the last request the next one goes out, in the present state.
+    std::optional<TimeSpan> WaitInState(TimeSpan backOff) const;
     void OnLoadCompleted(std::shared_ptr<IFullScreenAd> ad, const std::optional<AdError>& error);
     void Hold(std::shared_ptr<IFullScreenAd> ad);
 

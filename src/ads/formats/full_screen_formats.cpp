@@ -3,7 +3,14 @@
 #include "base/log.h"
 #include "engine/world.h"
 
+#include <limits>
+
 namespace spades {
+namespace {
+
+constexpr TimeSpan kAppOpenRetryDelay{TimeSpan::TicksPerHour};
+
+} // namespace
 
 void Interstitial::Show() {
     OnInterstitialPreShowEvent.Raise(_Code);
@@ -14,6 +21,19 @@ bool Rewarded::IsDue(double now) const {
     if (State() == RewardedState::Canceled)
         return !AwaitsLateReward() && SinceLastRequest(now) >= kAdRequestDelay;
     return IsDueWithBackOff(now, FailedTimeout());
+}
+
+std::optional<double> Rewarded::DueAt() const {
+    if (State() != RewardedState::Canceled)
+        return DueWithBackOffAt(FailedTimeout());
+    return std::max(AfterLastRequest(kAdRequestDelay), LateRewardEndsAt());
+}
+
+double Rewarded::LateRewardEndsAt() const {
+    if (!AwaitsLateReward())
+        return std::numeric_limits<double>::lowest();
+    // The wait is in game time, which passes as real time does while the window sleeps.
+    return Time().RealNow() + (_ClosedAt + kLateRewardSeconds - Time().Now());
 }
 
 bool Rewarded::AwaitsLateReward() const {
@@ -45,17 +65,30 @@ void AppOpenAdvert::Show() {
 }
 
 bool AppOpenAdvert::IsDue(double now) const {
-    constexpr TimeSpan kRetryDelay{TimeSpan::TicksPerHour};
     switch (State()) {
     case AppOpenAdState::None:
         return true;
     case AppOpenAdState::RequestFailed:
     case AppOpenAdState::ShowFailed:
-        return SinceLastRequest(now) >= kRetryDelay;
+        return SinceLastRequest(now) >= kAppOpenRetryDelay;
     case AppOpenAdState::Ready:
         return now >= _ExpiresAt;
     default:
         return false;
+    }
+}
+
+std::optional<double> AppOpenAdvert::DueAt() const {
+    switch (State()) {
+    case AppOpenAdState::None:
+        return std::numeric_limits<double>::lowest();
+    case AppOpenAdState::RequestFailed:
+    case AppOpenAdState::ShowFailed:
+        return AfterLastRequest(kAppOpenRetryDelay);
+    case AppOpenAdState::Ready:
+        return _ExpiresAt;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -11,6 +11,7 @@ public:
 
     void Show() override;
     bool IsDue(double now) const override { return IsDueWithBackOff(now, CappedBackOffAfter(FailedCount())); }
+    std::optional<double> DueAt() const override { return DueWithBackOffAt(CappedBackOffAfter(FailedCount())); }
 
     // With the ad unit, on every call of Show, whether or not there is anything to show.
     Signal<const std::string&> OnInterstitialPreShowEvent;
@@ -28,6 +29,7 @@ public:
     Rewarded() : FullScreenController(FullScreenKind::Rewarded, "rewarded_network") {}
 
     bool IsDue(double now) const override;
+    std::optional<double> DueAt() const override;
     TimeSpan FailedTimeout() const { return BackOffAfter(FailedCount()); }
 
     bool HasRewarded() const { return _HasRewarded; }
@@ -35,6 +37,8 @@ public:
     // Closed without its reward, and still in time for it. Meanwhile the show is not answered, and nothing else is
     // requested, since that would drop the reward.
     bool AwaitsLateReward() const;
+    // The reading of the steady clock at which that wait ends; a moment long past when there is none.
+    double LateRewardEndsAt() const;
 
 private:
     void OnRequested() override { _HasRewarded = _WasEarned = false; }
@@ -57,6 +61,7 @@ public:
 
     void Show() override;
     bool IsDue(double now) const override;
+    std::optional<double> DueAt() const override;
 
 private:
     void OnLoaded() override;

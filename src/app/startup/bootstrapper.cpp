@@ -5,11 +5,14 @@
 #include "app/startup/startup_steps.h"
 #include "app/store/spades_store.h"
 #include "base/log.h"
+#include "engine/bundle.h"
 #include "engine/scene.h"
+#include "foundation/assets/asset_bundle_manager.h"
 #include "platform/device.h"
 #include "platform/folder_lock.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/notifications/firebase_manager.h"
+#include "ui/model/screen_ids.h"
 
 namespace spades {
 namespace {
@@ -66,6 +69,14 @@ Routine Bootstrapper::Boot() {
     co_await WaitWhile([] { return FirebaseManager::Instance().State() == FirebaseStateType::Loading; });
 
     co_await RunSteps(StartupSteps::Records());
+    // A new player's first screen is the welcome: its pictures are painted while start-up goes on.
+    TryOrLog([] {
+        if (!Tamsel::Initialized() || Tamsel::SessionCount().Value() > 1)
+            return;
+        const ScreenID welcome =
+            Tamsel::IsAdjustCampaign().Value() ? ScreenIDs::WelcomeAdjustScreen : ScreenIDs::WelcomeScreen;
+        PaintPicturesAhead(DataConstants::ScreensBundle, welcome.DefaultTemplateName);
+    });
     if (const double left = remoteConfigDeadline - Time().RealNow(); left > 0 && !Tamsel::RemoteConfigProcessed())
         co_await Wait(left);
 
@@ -75,14 +86,18 @@ Routine Bootstrapper::Boot() {
 }
 
 Routine Bootstrapper::RunSteps(std::span<const StartupStep> steps) {
+    // Counted from when the steps go on, as a frame may have spent its first milliseconds drawing the splash.
+    double resumedAt = Time().SinceFrameBegan();
     for (const StartupStep& step : steps) {
         const bool succeeded = TryRun(step);
         if (step.Progress && (succeeded || step.AlwaysProgresses))
             ShowProgress(*step.Progress);
         // What a stage's last step started, such as the fetch of remote configuration, answers in a later frame at the
         // soonest, and the next stage looks for it.
-        if (&step == &steps.back() || Time().SinceFrameBegan() >= kStepsBudget)
+        if (&step == &steps.back() || Time().SinceFrameBegan() - resumedAt >= kStepsBudget) {
             co_await NextFrame();
+            resumedAt = Time().SinceFrameBegan();
+        }
     }
 }
 

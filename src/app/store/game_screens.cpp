@@ -53,7 +53,9 @@ bool IsScreenClosed(ScreenID id) {
 }
 
 Routine WaitUntilClosed(ScreenID id) {
-    co_await WaitUntil([id] { return IsScreenClosed(id); });
+    // A screen closes in a frame, from a tap or from the game, so a window asleep while the screen waits for the
+    // player need not wake to ask.
+    co_await PollUntil([id] { return IsScreenClosed(id); });
 }
 
 } // namespace spades

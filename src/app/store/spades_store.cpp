@@ -118,7 +118,9 @@ void SpadesStore::EmitPopTo(ScreenID id) {
 
 Routine SpadesStore::MonitorBattery() {
     for (;;) {
-        co_await Wait(kBatteryCheckSeconds);
+        // The frame rate shows only in frames that run, so the level is read in those alone, a second apart: a
+        // window asleep while the player thinks is not woken for it, and its first frame awake reads it again.
+        co_await Poll(kBatteryCheckSeconds);
         Time().SetTargetFrameRate(World::Get<Device>().BatteryLevel() <= kLowBattery ? kSavingFrameRate
                                                                                      : kFullFrameRate);
     }

@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -30,8 +31,12 @@ struct Mixer::Output {
     using DevicePtr = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
     using ContextPtr = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
 
+    // Every voice is made ready for effects, about three kilobytes each of the hundreds a context holds; the game's
+    // sounds use none.
+    static constexpr ALCint Attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+
     DevicePtr Device{alcOpenDevice(nullptr), alcCloseDevice};
-    ContextPtr Context{Device ? alcCreateContext(Device.get(), nullptr) : nullptr, alcDestroyContext};
+    ContextPtr Context{Device ? alcCreateContext(Device.get(), Attributes) : nullptr, alcDestroyContext};
 };
 
 void Mixer::QuietenLibraries() {

@@ -5,6 +5,8 @@
 #include "engine/display.h"
 #include "engine/qt/clip_item.h"
 #include "engine/qt/plate_item.h"
+#include "engine/qt/shower_item.h"
+#include "engine/qt/sparks_item.h"
 #include "engine/qt/sprite_item.h"
 #include "engine/qt/touch_item.h"
 #include "engine/world.h"
@@ -57,7 +59,8 @@ public:
             return start(PausedTickMilliseconds);
         const int frame = 1000 / Time().TargetFrameRate();
         const double seconds = _Idle();
-        if (seconds <= 0)
+        // Not a number, from a deadline gone wrong, asks for a frame rather than for a sleep of no known length.
+        if (!(seconds > 0))
             return start(frame);
         if (std::isinf(seconds))
             return stop();
@@ -65,10 +68,12 @@ public:
     }
 
     // The next frame at the latest one frame from now.
-    void Hurry() {
-        const int frame = 1000 / Time().TargetFrameRate();
-        if (!isActive() || remainingTime() > frame)
-            start(frame);
+    void Hurry() { WakeWithin(1000 / Time().TargetFrameRate()); }
+
+    // The next frame at the latest that many milliseconds from now.
+    void WakeWithin(int milliseconds) {
+        if (!isActive() || remainingTime() > milliseconds)
+            start(milliseconds);
     }
 
 private:
@@ -168,6 +173,8 @@ Host::Host(bool headless) {
     qmlRegisterType<ClipItem>("Engine", 1, 0, "Clip");
     qmlRegisterType<PlateItem>("Engine", 1, 0, "Plate");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "Sprite");
+    qmlRegisterType<SparksItem>("Engine", 1, 0, "Sparks");
+    qmlRegisterType<ShowerItem>("Engine", 1, 0, "Shower");
     qmlRegisterType<TouchItem>("Engine", 1, 0, "Touch");
     qmlRegisterType<TrackItem>("Engine", 1, 0, "Track");
     qmlRegisterSingletonInstance("Engine", 1, 0, "Stage", &_Stage);
@@ -252,6 +259,12 @@ void Host::Wake() {
     if (QTimer* timer = _Frames)
         QMetaObject::invokeMethod(
             timer, [timer] { static_cast<FrameTimer*>(timer)->Hurry(); }, Qt::QueuedConnection);
+}
+
+void Host::WakeIn(double seconds) {
+    if (QTimer* timer = _Frames)
+        static_cast<FrameTimer*>(timer)->WakeWithin(
+            seconds > 0 ? static_cast<int>(std::min(std::ceil(seconds * 1000), double(INT_MAX))) : 0);
 }
 
 void Host::AdvanceAnimations(double seconds) {

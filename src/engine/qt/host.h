@@ -32,6 +32,8 @@ public:
     void Run(const std::function<bool()>& frame, const std::function<double()>& idle);
     // Has the next frame run soon. Safe on any thread.
     void Wake();
+    // Has the next frame run no later than that many seconds from now, should the window sleep longer. Main thread.
+    void WakeIn(double seconds);
 
     // Without a window nobody runs Qt's event loop or its animations, so the world does, on the virtual clock.
     void AdvanceAnimations(double seconds);

@@ -1,25 +1,72 @@
 #include "engine/qt/pictures.h"
 
+#include "engine/bundle.h"
+#include "engine/owner.h"
 #include "engine/qt/host.h"
+#include "engine/world.h"
 
-#include <QCache>
 #include <QSGImageNode>
 #include <QThreadPool>
+#include <algorithm>
 #include <future>
+#include <malloc.h>
 #include <unordered_map>
 #include <utility>
 
 namespace spades {
 namespace {
 
-// Pictures on the screen are held by their textures as well, so this bounds mostly those no screen shows any more.
-constexpr qsizetype CacheBytes = 4 << 20;
+// A picture that an item shows is shared with its texture and costs the cache nothing, so the cache keeps it as long as
+// it is shown. Of those no screen shows any more it keeps this much, the most recently used, for screens that come
+// back.
+constexpr qsizetype UnshownBytes = 1 << 20;
 // A new screen's pictures are painted side by side on this many threads, besides the main one.
 constexpr int PaintingThreads = 3;
 
-QCache<QString, QImage>& Cache() {
-    static QCache<QString, QImage> cache(CacheBytes);
+struct CachedPicture {
+    QImage Image;
+    std::uint64_t LastUse = 0;
+};
+
+std::unordered_map<QString, CachedPicture>& Cache() {
+    static std::unordered_map<QString, CachedPicture> cache;
     return cache;
+}
+
+std::uint64_t NextUse() {
+    static std::uint64_t uses = 0;
+    return ++uses;
+}
+
+// Only the cache holds it.
+bool IsUnshown(const CachedPicture& picture) {
+    return picture.Image.isDetached();
+}
+
+// Gives back the pictures that no item shows, the least recently used first, beyond the budget for them.
+void GiveBackUnshown() {
+    std::vector<std::unordered_map<QString, CachedPicture>::iterator> unshown;
+    qsizetype bytes = 0;
+    for (auto entry = Cache().begin(); entry != Cache().end(); ++entry)
+        if (IsUnshown(entry->second)) {
+            unshown.push_back(entry);
+            bytes += entry->second.Image.sizeInBytes();
+        }
+    if (bytes <= UnshownBytes)
+        return;
+    std::ranges::sort(unshown, {}, [](const auto& entry) { return entry->second.LastUse; });
+    for (const auto& entry : unshown) {
+        if (bytes <= UnshownBytes)
+            break;
+        bytes -= entry->second.Image.sizeInBytes();
+        Cache().erase(entry);
+    }
+    malloc_trim(0);
+}
+
+void Keep(const QString& key, const QImage& image) {
+    Cache()[key] = {image, NextUse()};
+    GiveBackUnshown();
 }
 
 // Pictures being painted by the painting threads, by their keys in the cache.
@@ -34,6 +81,32 @@ QThreadPool& Painters() {
     return pool;
 }
 
+// Pictures come and go with screens, most of them larger than this. Each is given memory of its own, which goes back
+// as soon as it is freed; otherwise the allocator raises this bound to the size of the largest picture freed, and the
+// next ones are cut from heaps, one for each painting thread, that keep their gaps for good.
+void GiveEachPictureItsOwnMemory() {
+    constexpr int OwnMemoryAbove = 128 << 10;
+    [[maybe_unused]] static const bool once = mallopt(M_MMAP_THRESHOLD, OwnMemoryAbove);
+}
+
+// How often each picture has been painted ahead, for telling what is painted more than once.
+std::unordered_map<QString, int>& Paintings() {
+    static std::unordered_map<QString, int> paintings;
+    return paintings;
+}
+
+// Pictures painted ahead for a screen yet to come, held so that the cache does not give them back as unshown before
+// the screen is drawn.
+struct PicturesAhead : Owner {
+    std::vector<std::shared_future<QImage>> Pictures;
+};
+
+// Where PaintAhead holds what it paints, while PaintAheadFor runs.
+PicturesAhead*& Holding() {
+    static PicturesAhead* holding = nullptr;
+    return holding;
+}
+
 // Pictures painted ahead that no item has taken yet go into the cache, which gives back the oldest, so that those of
 // an item that was hidden or resized before it was drawn are not held for good.
 void KeepPainted() {
@@ -42,8 +115,7 @@ void KeepPainted() {
             ++painting;
             continue;
         }
-        const QImage image = painting->second.get();
-        Cache().insert(painting->first, new QImage(image), image.sizeInBytes());
+        Keep(painting->first, painting->second.get());
         painting = Painting().erase(painting);
     }
 }
@@ -61,9 +133,11 @@ double PixelDensity() {
 }
 
 QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
-    QCache<QString, QImage>& cache = Cache();
-    if (QImage* image = cache.object(key))
-        return *image;
+    GiveEachPictureItsOwnMemory();
+    if (const auto cached = Cache().find(key); cached != Cache().end()) {
+        cached->second.LastUse = NextUse();
+        return cached->second.Image;
+    }
     QImage image;
     if (const auto painting = Painting().find(key); painting != Painting().end()) {
         image = painting->second.get();
@@ -71,17 +145,65 @@ QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
     } else {
         image = make();
     }
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    // Pictures are painted from the bundles' files, whose pages are no longer needed once painted.
+    Bundle::LetGoOfPages();
+    Keep(key, image);
     return image;
 }
 
+int PicturesPaintedAheadAgain() {
+    int again = 0;
+    for (const auto& [key, count] : Paintings())
+        again += count - 1;
+    return again;
+}
+
+qsizetype UnshownPictureBytes() {
+    qsizetype bytes = 0;
+    for (const auto& [key, picture] : Cache())
+        bytes += IsUnshown(picture) ? picture.Image.sizeInBytes() : 0;
+    return bytes;
+}
+
 void PaintAhead(const QString& key, std::function<QImage()> make) {
+    GiveEachPictureItsOwnMemory();
     KeepPainted();
-    if (Cache().contains(key) || Painting().contains(key))
+    PicturesAhead* holding = Holding();
+    if (const auto cached = Cache().find(key); cached != Cache().end()) {
+        if (holding) {
+            std::promise<QImage> done;
+            done.set_value(cached->second.Image);
+            holding->Pictures.push_back(done.get_future().share());
+        }
         return;
+    }
+    if (const auto painting = Painting().find(key); painting != Painting().end()) {
+        if (holding)
+            holding->Pictures.push_back(painting->second);
+        return;
+    }
+    ++Paintings()[key];
     auto painted = std::make_shared<std::packaged_task<QImage()>>(std::move(make));
-    Painting().emplace(key, painted->get_future().share());
+    const auto& [entry, added] = Painting().emplace(key, painted->get_future().share());
+    if (holding)
+        holding->Pictures.push_back(entry->second);
     Painters().start([painted] { (*painted)(); });
+}
+
+void PaintAheadFor(double seconds, const std::function<void()>& paint) {
+    PicturesAhead& held = World::Get<PicturesAhead>();
+    Holding() = &held;
+    try {
+        paint();
+    } catch (...) {
+        Holding() = nullptr;
+        throw;
+    }
+    Holding() = nullptr;
+    held.After(seconds, [&held] {
+        held.Pictures.clear();
+        GiveBackUnshown();
+    });
 }
 
 QSGNode* PictureNode(QQuickItem& item, const QImage& picture) {

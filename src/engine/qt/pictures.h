@@ -17,9 +17,18 @@ double PixelDensity();
 // From a cache of the pictures used last.
 QImage CachedPicture(const QString& key, const std::function<QImage()>& make);
 
+// The bytes of the cached pictures that no item shows any more.
+qsizetype UnshownPictureBytes();
+// How many times a picture was painted ahead that had been painted ahead before.
+int PicturesPaintedAheadAgain();
+
 // Starts painting the picture on another thread, unless it is cached or being painted. The next CachedPicture for that
 // key waits for it. What `make` uses must be safe on any thread.
 void PaintAhead(const QString& key, std::function<QImage()> make);
+
+// Runs `paint`, and holds what the PaintAhead calls in it paint for that many seconds, as pictures of a screen that is
+// yet to be made, which no item shows until then.
+void PaintAheadFor(double seconds, const std::function<void()>& paint);
 
 // Draws the picture over the whole item.
 QSGNode* PictureNode(QQuickItem& item, const QImage& picture);

@@ -5,6 +5,7 @@
 
 #include <QMatrix4x4>
 #include <QPointer>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <unordered_map>
 
@@ -42,6 +43,15 @@ struct SceneObject {
     QPointer<QQuickItem> TrueParent;
     QPointer<QQuickItem> NextSibling;
     QList<QQuickItem*> LiftedChildren;
+
+    // The properties that code has read or written, as looked up the first time: looking up by name is most of what a
+    // tween's write costs.
+    struct Property {
+        QByteArray Name;
+        int Index = -1;
+        std::optional<QQmlProperty> Written;
+    };
+    std::vector<Property> Properties;
 
     QQuickItem* Parent() const { return Carrier && TrueParent ? TrueParent.data() : Item->parentItem(); }
 };

@@ -102,12 +102,18 @@ QImage SpriteItem::Picture(QSize pixels) const {
 
 void SpriteItem::updatePolish() {
     // Items are polished before any is drawn, so the pictures of a new screen are painted side by side on other
-    // threads while the rest is laid out and synchronised. Emoji stay on this thread, as fonts are its own.
+    // threads while the rest is laid out and synchronised.
+    if (isVisible())
+        PaintAhead();
+}
+
+void SpriteItem::PaintAhead() const {
+    // Emoji stay on this thread, as fonts are its own.
     const QSize pixels = Pixels();
-    if (_Source.isEmpty() || pixels.isEmpty() || !isVisible() || _Source.startsWith(EmojiPrefix) ||
-        !HasSprite(_Source.toStdString()))
+    if (_Source.isEmpty() || pixels.isEmpty() || _Source.startsWith(EmojiPrefix) || !HasSprite(_Source.toStdString()))
         return;
-    PaintAhead(Key(pixels), [source = _Source, pixels, mode = _Mode] { return Paint(source, pixels, mode, true); });
+    spades::PaintAhead(Key(pixels),
+                       [source = _Source, pixels, mode = _Mode] { return Paint(source, pixels, mode, true); });
 }
 
 QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

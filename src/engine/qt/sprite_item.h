@@ -24,6 +24,8 @@ public:
     explicit SpriteItem(QQuickItem* parent = nullptr);
 
     static QImage Render(const QString& source, QSize pixels, Mode mode = Fit);
+    // Starts painting its picture on another thread, at its present size, whether it is shown or not.
+    void PaintAhead() const;
 
 Q_SIGNALS:
     void sourceChanged();

@@ -42,7 +42,7 @@ SaveJournal::SaveJournal() : _Folder(Files::InDataFolder("")), _Path(SaveFile::P
     Recover();
     Remember();
     World::Current().OnSettled.Connect(*this, [this] {
-        if (_HasNews || (!_IsFailing && !IsFolderInPlace()))
+        if (_HasNews || (!_IsFailing && IsFolderCheckDue() && !IsFolderInPlace()))
             Commit();
     });
 }
@@ -110,6 +110,17 @@ std::optional<std::string> SaveJournal::FailureToCommit() {
             _Written[path] = std::move(payload);
     _Held.clear();
     return std::nullopt;
+}
+
+bool SaveJournal::IsFolderCheckDue() {
+    // Looking costs two calls into the file system, too many to make every frame for a folder that hardly ever goes:
+    // a frame that saves looks anyway, and so does a pause, after which the game may be killed.
+    World& world = World::Current();
+    const double now = world.Time().RealNow();
+    if (!world.IsPaused() && now >= _LastFolderCheck && now < _LastFolderCheck + kFolderCheckSeconds)
+        return false;
+    _LastFolderCheck = now;
+    return true;
 }
 
 bool SaveJournal::IsFolderInPlace() const {

@@ -46,6 +46,7 @@ private:
     std::optional<std::string> FailureToCommit();
     std::optional<std::string> FailureToKeepFolder();
     std::optional<std::string> FailureToWriteJournal();
+    bool IsFolderCheckDue();
     bool IsFolderInPlace() const;
 
     const std::string _Folder;
@@ -54,6 +55,9 @@ private:
     std::map<std::string, std::string> _Held;
     // What each save file in the data folder holds once the held payloads are written, by path.
     std::map<std::string, std::string> _Written;
+    // Between saves, the seconds from one look at whether the data folder is still in place to the next.
+    static constexpr double kFolderCheckSeconds = 1;
+    double _LastFolderCheck = -kFolderCheckSeconds;
     bool _HasNews = false;
     bool _IsOnDisk = false;
     bool _IsFailing = false;

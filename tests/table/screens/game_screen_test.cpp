@@ -8,6 +8,7 @@
 #include "progression/levels/level_manager.h"
 #include "rewards/themes/themes_manager.h"
 #include "support/app_test.h"
+#include "support/world_test.h"
 #include "table/audio/audio_manager.h"
 #include "table/screens/ui_team_panel.h"
 #include "ui/navigation/ui_manager.h"
@@ -43,10 +44,16 @@ protected:
     }
 };
 
-TEST_F(GameScreenTest, WaitingForThePlayersCardNeedsAFrameAtMostOnceASecond) {
-    PlayToFirstTurn();
+TEST_F(GameScreenTest, WaitingForThePlayersBidOrCardNeedsAFrameAtMostOnceASecond) {
+    SitDown(*this);
+    WaitForBidTurn(*this);
+    Advance(3);
+    EXPECT_LE(FramesOfASleepingWindow(60), 60);
+    TakeSuggestedBid(*this);
+    WaitForTurn(*this);
     Advance(3);
     EXPECT_GT(World::Current().SecondsUntilNeeded(), 0.5);
+    EXPECT_LE(FramesOfASleepingWindow(60), 60);
 }
 
 TEST_F(GameScreenTest, PanelsAndButtonsFollowTheRoundAndARestart) {

@@ -1,0 +1,31 @@
+#include "engine/probe.h"
+#include "support/app_test.h"
+
+namespace spades {
+namespace {
+
+using PictureCache = AppTest;
+
+// The welcome screen's pictures were kept at the table, up to four megabytes with what no screen showed.
+TEST_F(PictureCache, GivesBackWhatNoScreenShowsBeyondAMegabyte) {
+    Start();
+    WaitForScreen(ScreenIDs::WelcomeScreen);
+    Probe::ColorAt({});
+    Tap("UIWelcomeScreen/Continue");
+    WaitForScreen(ScreenIDs::Bid);
+    Probe::ColorAt({});
+    EXPECT_LE(Probe::UnshownPictureBytes(), 1u << 20);
+}
+
+// The welcome screen's pictures are painted during start-up, and were given back as pictures that no screen showed
+// before the welcome screen could take them, and painted again in its first frame.
+TEST_F(PictureCache, KeepsWhatStartUpPaintedForTheWelcomeScreenUntilItIsDrawn) {
+    Start();
+    WaitForScreen(ScreenIDs::WelcomeScreen);
+    const int before = Probe::PicturesPaintedAheadAgain();
+    Probe::ColorAt({});
+    EXPECT_EQ(Probe::PicturesPaintedAheadAgain(), before);
+}
+
+} // namespace
+} // namespace spades
