@@ -108,5 +108,24 @@ void SheetOpenings(benchmark::State& state) {
 }
 BENCHMARK(SheetOpenings)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The first second of the wheel's spin in its sheet, which stands open: the mean and the worst of those frames.
+void WheelSpin(benchmark::State& state) {
+    constexpr int Frames = 60;
+    Log::SetQuiet(true);
+    Driver app;
+    TableSteps::StartAtFirstTurn(app);
+    for (auto _ : state) {
+        app.Open(ScreenIDs::FortuneWheel, Layers::FortuneWheel);
+        app.Advance(1);
+        app.Tap("Spin");
+        std::vector<double> frames;
+        for (int frame = 0; frame < Frames; ++frame)
+            frames.push_back(DrawnFrame());
+        state.counters["mean_ms"] = std::accumulate(frames.begin(), frames.end(), 0.0) / Frames;
+        state.counters["worst_ms"] = *std::ranges::max_element(frames);
+    }
+}
+BENCHMARK(WheelSpin)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace spades
