@@ -18,17 +18,26 @@ Screen {
     default property alias content: body.data
     // What the clips fade. Parts placed on the sheet itself, beside the panel, take faceOpacity.
     property real fade: 1
-    readonly property real faceOpacity: dimHeld ? fade : 1
+    readonly property real faceOpacity: fade
+
+    // Whether the window has been drawn since the sheet was made. The picture of the panel below shows nothing in the
+    // frame in which it is first drawn, so in that frame it is drawn unseen, and the panel itself is shown.
+    property bool drawn
 
     popDelay: 0.25
-    opacity: dimHeld ? 1 : fade
+
+    Connections {
+        target: sheet.Window.window
+        enabled: !sheet.drawn
+        function onAfterRendering() { sheet.drawn = true }
+    }
 
     Touch {
         id: backdrop
         objectName: "Backdrop"
         anchors.fill: parent
 
-        Rectangle { anchors.fill: parent; color: Look.dim }
+        Rectangle { anchors.fill: parent; color: Look.dim; opacity: sheet.dimHeld ? 1 : sheet.fade }
     }
     Item {
         id: frame
@@ -36,27 +45,71 @@ Screen {
 
         property real zoom: 1
 
-        opacity: sheet.faceOpacity
+        opacity: sheet.fade
         x: (sheet.width - width) / 2
         y: 100 + (sheet.room - height) / 2
         width: sheet.panelWidth
         height: sheet.panelHeight
         scale: zoom * Math.min(1, sheet.room / height)
 
-        Panel { anchors.fill: parent }
-        Item {
-            id: body
-            anchors { fill: parent; margins: sheet.padding; topMargin: sheet.headroom }
+        // Beneath the panel's opaque middle, so that the table there need not be drawn again while the panel zooms or
+        // the table changes beneath it.
+        Rectangle {
+            x: Look.panelRadius
+            y: Look.panelRadius
+            width: frame.width - 2 * x
+            height: frame.height - 2 * y
+            visible: frame.opacity == 1
+            color: Look.panel
         }
-        Ribbon { id: title; y: -66; visible: sheet.titled }
-        IconButton {
-            objectName: "Close"
-            x: parent.width - width + 24
-            y: -44
-            visible: sheet.closable
-            kind: "danger"
-            icon: "close"
-            sound: ""
+        // The panel, with room round it for the ribbon and the button "Close".
+        Item {
+            id: face
+
+            readonly property real overhang: 100
+
+            x: -overhang
+            y: -overhang
+            width: Math.ceil((frame.width + 2 * overhang) * Stage.pixelDensity) / Stage.pixelDensity
+            height: Math.ceil((frame.height + 2 * overhang) * Stage.pixelDensity) / Stage.pixelDensity
+
+            Item {
+                x: face.overhang
+                y: face.overhang
+                width: frame.width
+                height: frame.height
+
+                Panel { anchors.fill: parent }
+                Item {
+                    id: body
+                    anchors { fill: parent; margins: sheet.padding; topMargin: sheet.headroom }
+                }
+                Ribbon { id: title; y: -66; visible: sheet.titled }
+                IconButton {
+                    objectName: "Close"
+                    x: parent.width - width + 24
+                    y: -44
+                    visible: sheet.closable
+                    kind: "danger"
+                    icon: "close"
+                    sound: ""
+                }
+            }
+        }
+        // While it zooms, the panel is drawn into one picture at the window's resolution and that picture is scaled:
+        // scaling each of its parts on its own, in every frame, is slow in software. The picture is not drawn while the
+        // panel stands still, but lives as long as the sheet: made afresh as the panel begins to close, it would show
+        // nothing in that frame.
+        ShaderEffectSource {
+            anchors.fill: face
+            sourceItem: face
+            hideSource: frame.zoom != 1 && sheet.drawn
+            // The software renderer takes a picture drawn afresh at full opacity for an opaque one, and leaves out
+            // what lies below it: a shade less is still drawn at full opacity. In the first frame, too faint to change
+            // a pixel.
+            opacity: hideSource ? 0.999 : sheet.drawn ? 0 : 0.0015
+            smooth: true
+            textureSize: Qt.size(Math.round(face.width * Stage.pixelDensity), Math.round(face.height * Stage.pixelDensity))
         }
     }
     Clip {

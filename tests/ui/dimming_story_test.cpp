@@ -57,6 +57,17 @@ protected:
         EXPECT_LT(brightest, dimmed + (_Bare - dimmed) / 4) << "bare " << _Bare << ", dimmed " << dimmed;
     }
 
+    // Runs frames one by one for that long.
+    float DarkestFor(double seconds) {
+        float darkest = 1;
+        for (const double stop = World::Current().Time().RealNow() + seconds;
+             World::Current().Time().RealNow() < stop;) {
+            World::Current().Step();
+            darkest = std::min(darkest, Brightness());
+        }
+        return darkest;
+    }
+
     bool HasOpened(ScreenID id) const { return IsOnTop(id) && UIManager::Instance().IsIdle(); }
 
     float _Bare = 0;
@@ -78,6 +89,34 @@ TEST_F(Dimming, StaysWhileTheMenuGivesWayToTheWheel) {
     Tap("UIFortuneWheelScreen/Close");
     WaitUntil("the wheel to close", [] { return UIManager::Instance().IsIdle(); });
     EXPECT_NEAR(Brightness(), _Bare, 0.02f);
+}
+
+// The table shows through the dimming in every frame of a sheet's opening, while the panel zooms in and its bar fills.
+TEST_F(Dimming, NeverHidesTheTableWhileTheMenuOpens) {
+    SitDown();
+    Tap("UIGameScreen/Menu");
+    const float darkest = DarkestFor(0.6);
+    ASSERT_TRUE(IsOnTop(ScreenIDs::Menu));
+    const float dimmed = Brightness();
+
+    EXPECT_LT(dimmed, _Bare - 0.05f);
+    EXPECT_GT(darkest, dimmed - 0.01f) << "bare " << _Bare << ", dimmed " << dimmed;
+}
+
+// Nor does the panel vanish for a frame as it begins to close.
+TEST_F(Dimming, KeepsTheMenuInTheFirstFrameOfItsClosing) {
+    SitDown();
+    Tap("UIGameScreen/Menu");
+    WaitForScreen(ScreenIDs::Menu);
+    Advance(0.5);
+    const Color open = Probe::ColorAt({});
+
+    Tap("UIMainMenuScreen/Close");
+    World::Current().Step();
+    const Color closing = Probe::ColorAt({});
+    EXPECT_NEAR(closing.r, open.r, 0.05f);
+    EXPECT_NEAR(closing.g, open.g, 0.05f);
+    EXPECT_NEAR(closing.b, open.b, 0.05f);
 }
 
 TEST_F(Dimming, StaysFromTheEndOfTheRoundToItsResults) {

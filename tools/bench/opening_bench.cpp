@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <numeric>
 
 namespace spades {
 namespace {
@@ -50,6 +51,19 @@ void WelcomeScreen(benchmark::State& state) {
 }
 BENCHMARK(WelcomeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Each frame of a sheet's opening over the table, in milliseconds. The sheet is closed again afterwards.
+std::vector<double> OpeningFrames(Driver& app, ScreenID sheet) {
+    UIManager::Instance().QueuePush(sheet, {}, Layers::AboveMenu);
+    std::vector<double> frames;
+    for (int frame = 0; frame < kFramesOfAnOpening; ++frame)
+        frames.push_back(DrawnFrame());
+    app.WaitForScreen(sheet);
+    UIManager::Instance().QueuePopTo(sheet, true);
+    app.WaitForScreen(ScreenIDs::Game);
+    Probe::ColorAt({});
+    return frames;
+}
+
 // Each frame of the main menu's opening over the table, the first time and again. The first frame makes the screen.
 void SheetOpening(benchmark::State& state) {
     Log::SetQuiet(true);
@@ -58,20 +72,60 @@ void SheetOpening(benchmark::State& state) {
     Probe::ColorAt({});
     for (auto _ : state) {
         for (const std::string time : {"first", "second"}) {
-            UIManager::Instance().QueuePush(ScreenIDs::Menu, {}, Layers::AboveMenu);
-            std::vector<double> frames;
-            for (int frame = 0; frame < kFramesOfAnOpening; ++frame)
-                frames.push_back(DrawnFrame());
+            const std::vector<double> frames = OpeningFrames(app, ScreenIDs::Menu);
             state.counters[time + "_frame_ms"] = frames.front();
             state.counters[time + "_rest_worst_ms"] = *std::ranges::max_element(frames.begin() + 1, frames.end());
-            app.WaitForScreen(ScreenIDs::Menu);
-            UIManager::Instance().QueuePopTo(ScreenIDs::Menu, true);
-            app.WaitForScreen(ScreenIDs::Game);
-            Probe::ColorAt({});
         }
     }
 }
 BENCHMARK(SheetOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The main menu and the store opened 16 times each, for figures steadier than one opening's on a busy machine: for each
+// frame of the zoom, the mean over the openings; then the first of those, the worst of the rest and their mean.
+void SheetOpenings(benchmark::State& state) {
+    // 0.25 s at 60 frames a second.
+    constexpr int FramesOfTheZoom = 15;
+    constexpr int Openings = 16;
+    Log::SetQuiet(true);
+    Driver app;
+    TableSteps::StartAtFirstTurn(app);
+    Probe::ColorAt({});
+    for (auto _ : state) {
+        for (const auto& [name, sheet] : {std::pair{"menu", ScreenIDs::Menu}, std::pair{"store", ScreenIDs::Store}}) {
+            std::vector<double> means(FramesOfTheZoom);
+            for (int opening = 0; opening < Openings; ++opening) {
+                const std::vector<double> frames = OpeningFrames(app, sheet);
+                for (int frame = 0; frame < FramesOfTheZoom; ++frame)
+                    means[frame] += frames[frame] / Openings;
+            }
+            const std::string prefix = name;
+            state.counters[prefix + "_frame_ms"] = means.front();
+            state.counters[prefix + "_rest_worst_ms"] = *std::ranges::max_element(means.begin() + 1, means.end());
+            state.counters[prefix + "_rest_mean_ms"] =
+                std::accumulate(means.begin() + 1, means.end(), 0.0) / (FramesOfTheZoom - 1);
+        }
+    }
+}
+BENCHMARK(SheetOpenings)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first second of the wheel's spin in its sheet, which stands open: the mean and the worst of those frames.
+void WheelSpin(benchmark::State& state) {
+    constexpr int Frames = 60;
+    Log::SetQuiet(true);
+    Driver app;
+    TableSteps::StartAtFirstTurn(app);
+    for (auto _ : state) {
+        app.Open(ScreenIDs::FortuneWheel, Layers::FortuneWheel);
+        app.Advance(1);
+        app.Tap("Spin");
+        std::vector<double> frames;
+        for (int frame = 0; frame < Frames; ++frame)
+            frames.push_back(DrawnFrame());
+        state.counters["mean_ms"] = std::accumulate(frames.begin(), frames.end(), 0.0) / Frames;
+        state.counters["worst_ms"] = *std::ranges::max_element(frames);
+    }
+}
+BENCHMARK(WheelSpin)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace spades

@@ -2,6 +2,8 @@
 
 #include "engine/display.h"
 
+#include <QQuickWindow>
+
 namespace spades {
 namespace {
 
@@ -26,6 +28,10 @@ void StageItem::FitInto(QSizeF window) {
 
 double StageItem::WorldUnit() const {
     return height() / Display::WorldHeight;
+}
+
+double StageItem::PixelDensity() const {
+    return scale() * (window() ? window()->effectiveDevicePixelRatio() : 1);
 }
 
 FillerItem::FillerItem(QQuickItem* parent) : QQuickItem(parent) {

@@ -12,12 +12,15 @@ class StageItem : public QQuickItem {
     // 0 for 4:3, 1 for 16:9 and 2 for 18:9, to index a list of three values with.
     Q_PROPERTY(int shape MEMBER _Shape NOTIFY shapeChanged)
     Q_PROPERTY(QString fontFamily MEMBER _FontFamily NOTIFY fontFamilyChanged)
+    // The window's pixels per canvas unit.
+    Q_PROPERTY(double pixelDensity READ PixelDensity NOTIFY scaleChanged)
 
 public:
     using QQuickItem::QQuickItem;
 
     void FitInto(QSizeF window);
     double WorldUnit() const;
+    double PixelDensity() const;
 
 Q_SIGNALS:
     void shapeChanged();
