@@ -4,6 +4,7 @@
 #include "engine/bundle.h"
 #include "engine/display.h"
 #include "engine/qt/clip_item.h"
+#include "engine/qt/pictures.h"
 #include "engine/qt/plate_item.h"
 #include "engine/qt/shower_item.h"
 #include "engine/qt/sparks_item.h"
@@ -203,7 +204,10 @@ Host::Host(bool headless) {
         });
 }
 
-Host::~Host() = default;
+Host::~Host() {
+    // Pictures still being painted ahead at the end, on the painting threads, would be painted without Qt.
+    FinishPainting();
+}
 
 QQmlComponent& Host::Template(const QString& resourcePath) {
     std::unique_ptr<QQmlComponent>& compiled = _Templates[resourcePath];

@@ -190,6 +190,11 @@ void PaintAhead(const QString& key, std::function<QImage()> make) {
     Painters().start([painted] { (*painted)(); });
 }
 
+void FinishPainting() {
+    Painters().waitForDone();
+    Painting().clear();
+}
+
 void PaintAheadFor(double seconds, const std::function<void()>& paint) {
     PicturesAhead& held = World::Get<PicturesAhead>();
     Holding() = &held;

@@ -26,6 +26,9 @@ int PicturesPaintedAheadAgain();
 // key waits for it. What `make` uses must be safe on any thread.
 void PaintAhead(const QString& key, std::function<QImage()> make);
 
+// Waits for the pictures being painted ahead and drops them, as they are painted with Qt, which must outlive that.
+void FinishPainting();
+
 // Runs `paint`, and holds what the PaintAhead calls in it paint for that many seconds, as pictures of a screen that is
 // yet to be made, which no item shows until then.
 void PaintAheadFor(double seconds, const std::function<void()>& paint);
