@@ -56,6 +56,10 @@ Suspension WaitRealTime(double seconds) {
     return {Suspension::Until::RealTime, Time().RealNow() + seconds};
 }
 
+void HurryFrames() {
+    World::Current().Routines().Current().Hurried = true;
+}
+
 bool RoutineHandle::IsRunning() const {
     const auto fiber = _Fiber.lock();
     return fiber && !fiber->Ended;

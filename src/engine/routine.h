@@ -119,6 +119,11 @@ Suspension PollRealTime(double seconds);
 // The next frame that runs for its own sake, or else one that many real seconds from now.
 Suspension NextFrameWithin(double seconds);
 
+// From here on, the frames that the running routine waits for come as soon as the window can run them while nothing
+// moves, rather than at its next beat: for work behind a still screen that takes a frame at a time, such as start-up's.
+// It ends with the routine.
+void HurryFrames();
+
 template <class Predicate, bool Wanted, Suspension::Until Asked = Suspension::Until::Condition>
 struct [[nodiscard]] ConditionWait : Suspension {
     // g++ 12 destroys the captures of a lambda written inside a co_await expression twice.

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/world.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace spades {
@@ -114,6 +115,15 @@ std::optional<double> Scheduler::SecondsUntilDue(const Clock& clock, float timeS
         }
     }
     return soonest;
+}
+
+bool Scheduler::IsHurriedDue(const Clock& clock) const {
+    return std::ranges::any_of(_Fibers, [&](const auto& fiber) {
+        bool due = false;
+        if (fiber->Hurried && !fiber->Ended && fiber->Waiting->Kind != Suspension::Until::EndOfFrame)
+            TryOrLog([&] { due = IsDue(*fiber->Waiting, clock); });
+        return due;
+    });
 }
 
 void Scheduler::StopAll() {

@@ -21,6 +21,8 @@ struct Fiber {
     std::int64_t WaitingSince = 0;
     bool OnStack = false;
     bool Ended = false;
+    // Its frames come as soon as they can while nothing moves, rather than at the window's next beat.
+    bool Hurried = false;
 
     void End();
 };
@@ -38,6 +40,8 @@ public:
     // Real seconds until a routine is due, at the time scale given: 0 when one asks every frame, nothing when none
     // waits for a time.
     std::optional<double> SecondsUntilDue(const Clock& clock, float timeScale) const;
+    // Whether a hurried routine resumes in the next frame, as its wait is over or is for that frame.
+    bool IsHurriedDue(const Clock& clock) const;
 
     detail::Fiber& Current() const { return *_Current; }
 

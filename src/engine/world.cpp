@@ -120,6 +120,11 @@ double World::SecondsUntilNeeded() {
     return seconds;
 }
 
+bool World::IsHurried() {
+    return _Machinery->Threads.empty() && Tweens().IsIdle() && !ClipItem::AnyPlaying() &&
+           !Objects().UpdatesEveryFrame() && Routines().IsHurriedDue(_Clock);
+}
+
 void World::FinishOutsideWork() {
     std::erase_if(_Machinery->Threads, [&](const std::future<void>& thread) {
         return _Headless || thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -150,7 +155,7 @@ void World::Run() {
             }
             return !_QuitRequested && !_Stopped;
         },
-        [this] { return SecondsUntilNeeded(); });
+        [this] { return SecondsUntilNeeded(); }, [this] { return IsHurried(); });
     QObject::disconnect(sync);
     if (_Stopped)
         std::rethrow_exception(_Stopped);

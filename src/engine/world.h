@@ -70,6 +70,10 @@ public:
     // Real seconds until a frame has something to do: none while anything moves or asks every frame, and infinity
     // while all waits for input.
     double SecondsUntilNeeded();
+    // Whether the next frame, when one is needed now, may come at once rather than at the next beat of the target rate:
+    // a hurried routine resumes in it, and nothing moves or asks every frame, so that the beat would show nothing. A
+    // component yet to start only has to start, which the frame does whenever it comes.
+    bool IsHurried();
     // Has a frame run no later than that many real seconds from now, for what an Update looks at in time alone.
     void WakeIn(double seconds);
     void Quit() { _QuitRequested = true; }

@@ -1,3 +1,4 @@
+#include "engine/component.h"
 #include "engine/tweens.h"
 #include "engine/worker.h"
 #include "support/world_test.h"
@@ -183,6 +184,52 @@ TEST_F(Routines, AWakeAskedForBetweenFramesEndsTheWindowsSleep) {
         ASSERT_TRUE(framesBeforeWake) << seconds;
         EXPECT_EQ(frames, *framesBeforeWake + 1) << seconds;
         EXPECT_TRUE(std::isinf(world.SecondsUntilNeeded())) << seconds;
+    }
+}
+
+// A hurried routine has its frames at once only while the next one would show nothing new and it goes on in it.
+TEST_F(Routines, AHurriedRoutinesFramesComeAtOnceOnlyWhileNothingMoves) {
+    struct Still : Component {};
+    struct Spinning : Component {
+        void Update() override {}
+    };
+    World& world = World::Current();
+    Owner owner;
+    bool ready = false;
+    const auto hurried = [&](std::function<Suspension()> wait) -> Routine {
+        HurryFrames();
+        for (;;)
+            co_await wait();
+    };
+    const auto everyFrame = [&]() -> Routine {
+        for (;;)
+            co_await NextFrame();
+    };
+    const auto hurriedUntilReady = [&]() -> Routine {
+        HurryFrames();
+        const auto isReady = [&] { return ready; };
+        co_await WaitUntil(isReady);
+    };
+    const auto goOn = [&] { owner.StartRoutine(hurried(NextFrame)); };
+    const std::tuple<const char*, std::function<void(const Node&)>, bool> cases[] = {
+        {"next frame", [&](const Node&) { goOn(); }, true},
+        {"not hurried", [&](const Node&) { owner.StartRoutine(everyFrame()); }, false},
+        {"a time", [&](const Node&) { owner.StartRoutine(hurried([] { return Wait(1); })); }, false},
+        {"a condition yet to hold", [&](const Node&) { owner.StartRoutine(hurriedUntilReady()); }, false},
+        {"a condition that holds", [&](const Node&) { owner.StartRoutine(hurriedUntilReady()), ready = true; }, true},
+        {"a tween", [&](const Node& node) { goOn(), owner.Play(Fade(node, 0.5f, 1)); }, false},
+        {"a component to start", [&](const Node& node) { goOn(), node.Add<Still>(); }, true},
+        {"a component that updates", [&](const Node& node) { goOn(), node.Add<Spinning>(), Step(); }, false},
+    };
+    for (const auto& [name, start, atOnce] : cases) {
+        const Node node = Node::Create("Card");
+        start(node);
+        EXPECT_EQ(world.IsHurried(), atOnce) << name;
+        owner.StopAll();
+        node.Destroy();
+        ready = false;
+        Advance(1.1);
+        EXPECT_FALSE(world.IsHurried()) << name << ", once the routine has ended";
     }
 }
 

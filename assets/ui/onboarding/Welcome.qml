@@ -26,7 +26,8 @@ Screen {
         width: 1000
         height: 910
 
-        Sprite { x: -50; y: -220; width: 1100; height: 1100; opacity: 0.3; source: "ui/pictures/rays" }
+        // Faint enough, as the glow is soft enough, to be painted at half the window's resolution.
+        Sprite { x: -50; y: -220; width: 1100; height: 1100; opacity: 0.3; resolution: 0.5; source: "ui/pictures/rays" }
         Sprite { x: 0; y: -170; width: 1000; height: 1000; opacity: 0.45; resolution: 0.5; source: "ui/pictures/glow" }
         CardFan {
             id: fan

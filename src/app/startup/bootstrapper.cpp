@@ -57,6 +57,8 @@ bool TryRun(const StartupStep& step) {
 } // namespace
 
 Routine Bootstrapper::Boot() {
+    // The splash stands still between steps, so a frame that only goes on with them need not wait for the next beat.
+    HurryFrames();
     Device& device = World::Get<Device>();
     device.SetNeverSleep(true);
     device.SetMultiTouchEnabled(false);

@@ -49,7 +49,8 @@ void ForwardToLog(QtMsgType type, const QMessageLogContext& context, const QStri
 // routine is due or the player does something. Only input counts: Qt's own requests to draw are none of the game's.
 class FrameTimer : public QTimer {
 public:
-    FrameTimer(QWindow& window, std::function<double()> idle) : _Idle(std::move(idle)) {
+    FrameTimer(QWindow& window, std::function<double()> idle, std::function<bool()> hurried)
+        : _Idle(std::move(idle)), _Hurried(std::move(hurried)) {
         setTimerType(Qt::PreciseTimer);
         setSingleShot(true);
         window.installEventFilter(this);
@@ -62,7 +63,7 @@ public:
         const double seconds = _Idle();
         // Not a number, from a deadline gone wrong, asks for a frame rather than for a sleep of no known length.
         if (!(seconds > 0))
-            return start(frame);
+            return start(_Hurried() ? 0 : frame);
         if (std::isinf(seconds))
             return stop();
         start(static_cast<int>(std::clamp(std::ceil(seconds * 1000), double(frame), double(INT_MAX))));
@@ -105,6 +106,7 @@ private:
     }
 
     std::function<double()> _Idle;
+    std::function<bool()> _Hurried;
 };
 
 void ChooseRenderer(bool headless) {
@@ -229,9 +231,10 @@ void Host::FitStage() {
         TryOrLog([] { Display::OnResized().Raise(); });
 }
 
-void Host::Run(const std::function<bool()>& frame, const std::function<double()>& idle) {
+void Host::Run(const std::function<bool()>& frame, const std::function<double()>& idle,
+               const std::function<bool()>& hurried) {
     World& world = World::Current();
-    FrameTimer timer(_Window, idle);
+    FrameTimer timer(_Window, idle, hurried);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (toldToEnd || !frame())
             QCoreApplication::exit();

@@ -28,8 +28,11 @@ public:
 
     void Resize(int width, int height);
     // Calls `frame` at the clock's target rate until it answers false, the window closes or the process is told to end.
-    // Between frames it sleeps for as long as `idle` says no frame is needed, or until input comes or Wake is called.
-    void Run(const std::function<bool()>& frame, const std::function<double()>& idle);
+    // Between frames it sleeps for as long as `idle` says no frame is needed, or until input comes or Wake is called. A
+    // frame needed now comes at the next beat of the target rate, or at once where `hurried` says nothing moves that
+    // the beat would show.
+    void Run(const std::function<bool()>& frame, const std::function<double()>& idle,
+             const std::function<bool()>& hurried);
     // Has the next frame run soon. Safe on any thread.
     void Wake();
     // Has the next frame run no later than that many seconds from now, should the window sleep longer. Main thread.

@@ -89,6 +89,8 @@ public:
     void Broadcast(const std::function<void(Component&)>& hook);
     // Some component is yet to start, or asks to be called every frame.
     bool WantsFrame() const;
+    // Some component has been seen to ask to be called every frame, as what it shows may move in each.
+    bool UpdatesEveryFrame() const;
 
     // In scene_graph_sorting.cpp.
     void Lift(SceneObject& object, int order);
@@ -106,6 +108,8 @@ private:
     void DropCarrier(SceneObject& object);
     void SyncCarrier(SceneObject& object, bool layOut);
     QTransform PlaceOf(QQuickItem* item, bool layOut);
+    // Whether a component asks for every frame, of the first that many updating and all those updating late.
+    bool AsksEveryFrame(size_t updating) const;
 
     std::unordered_map<QQuickItem*, std::shared_ptr<SceneObject>> _Objects;
     std::vector<SceneObject*> _Lifted;
@@ -114,6 +118,8 @@ private:
     std::vector<Ref<Component>> _Components;
     std::vector<Ref<Component>> _Unstarted;
     std::vector<Ref<Component>> _Updating;
+    // How many of the first in _Updating have shown they have an Update: those started since come after them.
+    size_t _UpdatingKnown = 0;
     std::vector<Ref<Component>> _LateUpdating;
     // The receiver of the items' signals, so that they fall silent with the world.
     QObject _Receiver;

@@ -51,6 +51,7 @@ void SceneGraph::StartNewComponents() {
 
 void SceneGraph::Update() {
     RunHook(_Updating, &Component::Update, &Component::_WantsUpdate);
+    _UpdatingKnown = _Updating.size();
 }
 
 void SceneGraph::LateUpdate() {
@@ -67,12 +68,22 @@ void SceneGraph::RunHook(std::vector<Ref<Component>>& list, void (Component::*ho
 }
 
 bool SceneGraph::WantsFrame() const {
-    const auto live = [](const Ref<Component>& component) { return component && component->_Live; };
+    return std::ranges::any_of(_Unstarted,
+                               [](const Ref<Component>& component) { return component && component->_Live; }) ||
+           AsksEveryFrame(_Updating.size());
+}
+
+bool SceneGraph::UpdatesEveryFrame() const {
+    return AsksEveryFrame(std::min(_UpdatingKnown, _Updating.size()));
+}
+
+bool SceneGraph::AsksEveryFrame(size_t updating) const {
     const auto wakes = [](const Ref<Component>& component) {
         return component && component->_Live && component->_UpdateWakes;
     };
-    return std::ranges::any_of(_Unstarted, live) || std::ranges::any_of(_Updating, wakes) ||
-           std::ranges::any_of(_LateUpdating, live);
+    return std::ranges::any_of(_Updating.begin(), _Updating.begin() + updating, wakes) ||
+           std::ranges::any_of(_LateUpdating,
+                               [](const Ref<Component>& component) { return component && component->_Live; });
 }
 
 void SceneGraph::Broadcast(const std::function<void(Component&)>& hook) {

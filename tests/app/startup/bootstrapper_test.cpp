@@ -60,6 +60,37 @@ TEST_F(Startup, TheSplashFillsItsBarAndFadesOverTheFirstScreen) {
     EXPECT_FALSE(IsShown("SplashLook"));
 }
 
+// Between the splash's steps nothing moves, so the window runs the next frame at once rather than at its next beat;
+// never while start-up waits for a time, nor once the splash fades over the first screen.
+TEST_F(Startup, RunsItsStepsFramesAtOnceButNotItsWaitsNorTheFirstScreen) {
+    for (const int remoteDelayMs : {0, 10'000}) {
+        Launch();
+        TheSettings().RemoteConfig.DelayMs = remoteDelayMs;
+        int atOnce = 0;
+        int waited = 0;
+        RunUntil([&] {
+            if (Application::HasStarted())
+                return true;
+            // The window runs its first frame at once whatever it holds.
+            if (Time().FrameCount() == 0)
+                return false;
+            const double seconds = World::Current().SecondsUntilNeeded();
+            if (seconds > 0)
+                ++waited;
+            else if (World::Current().IsHurried())
+                ++atOnce;
+            else
+                ADD_FAILURE() << "frame " << Time().FrameCount() << " at the beat, " << remoteDelayMs;
+            return false;
+        });
+        EXPECT_GE(atOnce, 3) << remoteDelayMs;
+        EXPECT_EQ(waited > 0, remoteDelayMs > 0) << "the wait for remote configuration";
+        EXPECT_FALSE(World::Current().IsHurried()) << "the splash fades";
+        Advance(1);
+        EXPECT_FALSE(World::Current().IsHurried());
+    }
+}
+
 TEST_F(Startup, ABrazilianDeviceStartsInBrazilianPortuguese) {
     EditOptions().Language = "pt-BR";
     Start();
