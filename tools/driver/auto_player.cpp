@@ -17,6 +17,8 @@ constexpr std::string_view kModeButtons[] = {"Relaxed", "Competitive", "Online"}
 } // namespace
 
 void AutoPlayer::Act() {
+    // A handle keeps what its object owns alive, so those of closed screens are let go at once.
+    std::erase_if(_Found, [](const auto& known) { return !known.second; });
     const AUIScreen* top = UIManager::Instance().GetTopScreen();
     // Adverts and the consent form lie above the screens, each on a layer of its own that is empty most of the time.
     if (!TapIfPossible(Probe::FindOnLayer(ConsentLayer, "AcceptConsent")) &&
