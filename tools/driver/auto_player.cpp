@@ -17,6 +17,8 @@ constexpr std::string_view kModeButtons[] = {"Relaxed", "Competitive", "Online"}
 } // namespace
 
 void AutoPlayer::Act() {
+    // A handle keeps what its object owns alive, so those of closed screens are let go at once.
+    std::erase_if(_Found, [](const auto& known) { return !known.second; });
     const AUIScreen* top = UIManager::Instance().GetTopScreen();
     // Adverts and the consent form lie above the screens, each on a layer of its own that is empty most of the time.
     if (!TapIfPossible(Probe::FindOnLayer(ConsentLayer, "AcceptConsent")) &&
@@ -50,15 +52,35 @@ bool AutoPlayer::TapFirstOf(ScreenID screen, std::initializer_list<std::string_v
     // One look finds them all. Looking for where a shown one can be tapped lays the scene out, which may change what
     // the others find, so the rest are looked for again after that.
     for (size_t first = 0; first < paths.size();) {
+        // A screen's buttons stay where they are while it is shown, so the first one found before is taken again as
+        // long as it is still shown, without walking the scene.
+        if (const Node known = Remembered(paths[first])) {
+            if (TapIfPossible(known))
+                return true;
+            ++first;
+            continue;
+        }
         const std::vector<Node> found = Probe::FindEach({paths.begin() + first, paths.end()});
         const auto shown = std::ranges::find_if(found, [](const Node& node) { return static_cast<bool>(node); });
         if (shown == found.end())
             return false;
+        first += shown - found.begin();
+        _Found[paths[first]] = *shown;
         if (TapIfPossible(*shown))
             return true;
-        first += shown - found.begin() + 1;
+        ++first;
     }
     return false;
+}
+
+Node AutoPlayer::Remembered(const std::string& path) {
+    const auto known = _Found.find(path);
+    if (known == _Found.end())
+        return {};
+    if (known->second.IsActive())
+        return known->second;
+    _Found.erase(known);
+    return {};
 }
 
 void AutoPlayer::AnswerScreen(ScreenID screen, const Game* game) {

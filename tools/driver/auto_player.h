@@ -4,6 +4,8 @@
 #include "game/rules/card.h"
 #include "game/rules/game_options.h"
 
+#include <unordered_map>
+
 namespace spades {
 
 class Game;
@@ -26,9 +28,12 @@ private:
     void AnswerScreen(ScreenID screen, const Game* game);
     void PlayCard(const Game& game);
     bool WantsAnotherGame(const Game* game) const;
+    // The control found before for that path, if it is still shown.
+    Node Remembered(const std::string& path);
 
     Driver& _App;
     EGameMode _Mode;
+    std::unordered_map<std::string, Node> _Found;
 };
 
 } // namespace spades

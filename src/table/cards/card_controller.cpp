@@ -24,6 +24,20 @@ constexpr float kReturnTurnDelay = 0.1f;
 constexpr float kCollectDelay = 0.2f;
 constexpr float kCollectLeg = 0.175f;
 
+// Most cards keep their face as they move. Only the controller writes the turn, and it ends a sequence before it
+// writes it otherwise, so a card that already shows that face has nothing to do until the sequence ends.
+Tween Turn(const Node& card, float degrees, float seconds) {
+    return {seconds, [=]() -> Tween::Apply {
+                const float from = card.GetFloat(kTurn);
+                if (from == degrees)
+                    return nullptr;
+                return [=](float t) {
+                    if (const float turn = Lerp(from, degrees, t); card.GetFloat(kTurn) != turn)
+                        card.Set(kTurn, turn);
+                };
+            }};
+}
+
 // The farther a card has to go, the sooner it arrives.
 float TrickFlightTime(float distance) {
     return 0.4f * std::exp(-0.15f * distance);
@@ -226,7 +240,7 @@ Tween CardController::Glide(const CardPose& pose, float seconds) const {
 Tween CardController::Orient(const CardPose& pose, float seconds) const {
     return Sequence()
         .Append(Rotate(Self(), pose.Angle, seconds))
-        .Join(AnimateProperty(Self(), kTurn, pose.FaceDown ? kTurnedOver : 0, seconds));
+        .Join(Turn(Self(), pose.FaceDown ? kTurnedOver : 0, seconds));
 }
 
 } // namespace spades
