@@ -111,6 +111,8 @@ TEST_F(Routines, ARaceStopsTheLoserAndAWorkerReturnsItsValue) {
         story += std::to_string(answer);
     };
     owner.StartRoutine(play());
+    // Nothing is due before the quicker runner's second.
+    EXPECT_NEAR(World::Current().SecondsUntilNeeded(), 1, 1e-6);
     Advance(3);
     EXPECT_EQ(story, "quick42");
 }
