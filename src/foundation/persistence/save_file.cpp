@@ -8,6 +8,8 @@
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 
+#include <array>
+
 namespace spades {
 namespace {
 
@@ -16,8 +18,18 @@ constexpr int kShifts[] = {3, 7, 1, 12, 5, 9, 2, 14};
 constexpr const char* kClearTextExtension = ".txt";
 
 std::string Shift(std::string bytes, int direction) {
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>(bytes[i] + direction * kShifts[i % std::size(kShifts)]);
+    constexpr size_t Round = std::size(kShifts);
+    std::array<char, Round> steps{};
+    for (size_t k = 0; k < Round; ++k)
+        steps[k] = static_cast<char>(direction * kShifts[k]);
+    // A round of the pattern at a time, which the compiler does in one wide step: a game in play is saved after every
+    // card, and its file is large.
+    const size_t whole = bytes.size() - bytes.size() % Round;
+    for (size_t i = 0; i < whole; i += Round)
+        for (size_t k = 0; k < Round; ++k)
+            bytes[i + k] = static_cast<char>(bytes[i + k] + steps[k]);
+    for (size_t i = whole; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(bytes[i] + steps[i - whole]);
     return bytes;
 }
 
