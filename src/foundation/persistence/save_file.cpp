@@ -9,6 +9,8 @@
 #include "platform/folder_lock.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace spades {
 namespace {
@@ -22,12 +24,19 @@ std::string Shift(std::string bytes, int direction) {
     std::array<char, Round> steps{};
     for (size_t k = 0; k < Round; ++k)
         steps[k] = static_cast<char>(direction * kShifts[k]);
-    // A round of the pattern at a time, which the compiler does in one wide step: a game in play is saved after every
-    // card, and its file is large.
+    // A round of the pattern at a time, each byte added on its own within one word: a game in play is saved after
+    // every card, and its file is large. The top bits are added apart, so that no carry crosses into the next byte.
+    static_assert(Round == sizeof(std::uint64_t));
+    constexpr std::uint64_t Tops = 0x8080808080808080;
+    std::uint64_t pattern = 0;
+    std::memcpy(&pattern, steps.data(), Round);
     const size_t whole = bytes.size() - bytes.size() % Round;
-    for (size_t i = 0; i < whole; i += Round)
-        for (size_t k = 0; k < Round; ++k)
-            bytes[i + k] = static_cast<char>(bytes[i + k] + steps[k]);
+    for (size_t i = 0; i < whole; i += Round) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, Round);
+        word = ((word & ~Tops) + (pattern & ~Tops)) ^ ((word ^ pattern) & Tops);
+        std::memcpy(bytes.data() + i, &word, Round);
+    }
     for (size_t i = whole; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(bytes[i] + steps[i - whole]);
     return bytes;
