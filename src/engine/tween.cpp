@@ -120,7 +120,8 @@ Tween Animate(float from, float to, float seconds, std::function<void(float)> sh
 }
 
 Tween Count(int from, int to, float seconds, std::function<void(int)> show) {
-    // Most frames of a slow count would show the figure of the frame before, and a figure is laid out anew when shown.
+    // Most frames of a slow count would show the figure of the frame before, which its caller would format and write
+    // again for nothing.
     return {seconds, [=] {
                 return [=, shown = std::optional<int>()](float t) mutable {
                     const auto value = static_cast<int>(std::llround(Lerp<double>(from, to, t)));
