@@ -299,6 +299,14 @@ TEST_F(Tweens, AKilledOrOrphanedOneCallsNothingMore) {
     EXPECT_EQ(completed, 0);
 }
 
+TEST_F(Tweens, ACountShowsEachFigureOnceOnItsWay) {
+    std::vector<int> shown;
+    Owner owner;
+    owner.Play(Count(2, 5, 1, [&](int value) { shown.push_back(value); }).SetEase(Ease::Linear));
+    Advance(1.5);
+    EXPECT_THAT(shown, testing::ElementsAre(2, 3, 4, 5));
+}
+
 TEST(Eases, AllStartAtZeroAndEndAtOne) {
     for (const Ease ease : EnumValues<Ease>()) {
         EXPECT_NEAR(Evaluate(ease, 1e-4f), 0, 0.01) << ToString(ease);
