@@ -83,6 +83,10 @@ Node Asset::Instantiate(const Node& parent) const {
     return Objects().Instantiate(Host::Get().Template(path), nullptr, QFileInfo(path).baseName(), parent);
 }
 
+void Asset::CompileAhead() const {
+    Host::Get().CompileAhead(ToQt(_Path));
+}
+
 struct Bundle::Index : std::map<std::string, std::string, std::less<>> {};
 
 std::string Bundle::PathOf(std::string_view name) {
@@ -146,9 +150,42 @@ Node Instantiate(std::string_view bundle, std::string_view name, const Node& par
     return asset->Instantiate(parent);
 }
 
-void PaintPicturesAhead(std::string_view bundle, std::string_view name) {
+namespace {
+
+std::optional<Asset> FindTemplate(std::string_view bundle, std::string_view name) {
     const Bundle* open = Bundle::Open(bundle);
-    const std::optional<Asset> asset = open ? open->Find(std::string(name) + ".qml") : std::nullopt;
+    return open ? open->Find(std::string(name) + ".qml") : std::nullopt;
+}
+
+// Along the items rather than the objects, as what a repeater makes belongs to its model. A hidden item's pictures are
+// painted too where `hidden` says so.
+void PaintSpritesAhead(QQuickItem* root, bool hidden) {
+    for (std::vector<QQuickItem*> items{root}; !items.empty();) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (!hidden && !item->isVisible())
+            continue;
+        if (const auto* sprite = qobject_cast<const SpriteItem*>(item))
+            sprite->PaintAhead();
+        const QList<QQuickItem*> children = item->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+    }
+}
+
+} // namespace
+
+void CompileAhead(std::string_view bundle, std::string_view name) {
+    if (const std::optional<Asset> asset = FindTemplate(bundle, name))
+        asset->CompileAhead();
+}
+
+void PaintPicturesAhead(const Node& node) {
+    if (QQuickItem* item = ItemOf(node))
+        PaintSpritesAhead(item, false);
+}
+
+void PaintPicturesAhead(std::string_view bundle, std::string_view name) {
+    const std::optional<Asset> asset = FindTemplate(bundle, name);
     if (!asset)
         return;
     QQmlComponent& component = Host::Get().Template(ToQt(asset->Path()));
@@ -163,17 +200,7 @@ void PaintPicturesAhead(std::string_view bundle, std::string_view name) {
     screen->setVisible(false);
     component.completeCreate();
     screen->setSize(Host::Get().Stage().size());
-    PaintAheadFor(PicturesAheadSeconds, [screen] {
-        // Along the items rather than the objects, as what a repeater makes belongs to its model.
-        for (std::vector<QQuickItem*> items{screen}; !items.empty();) {
-            QQuickItem* item = items.back();
-            items.pop_back();
-            if (const auto* sprite = qobject_cast<const SpriteItem*>(item))
-                sprite->PaintAhead();
-            const QList<QQuickItem*> children = item->childItems();
-            items.insert(items.end(), children.begin(), children.end());
-        }
-    });
+    PaintAheadFor(PicturesAheadSeconds, [screen] { PaintSpritesAhead(screen, true); });
 }
 
 bool HasSprite(std::string_view sprite) {

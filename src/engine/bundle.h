@@ -33,6 +33,9 @@ public:
     std::string Bytes() const;
     // A new instance of a template, by default in the active scene. Throws an error naming a faulty template.
     Node Instantiate(const Node& parent = {}) const;
+    // Has another thread compile the template, unless it is compiled already, while this one goes on. The first
+    // instance waits for what is left, and tells of a fault as it would have.
+    void CompileAhead() const;
 
 private:
     std::string _Path;
@@ -80,10 +83,15 @@ T& Instantiate(std::string_view bundle, std::string_view name, const Node& paren
     }
 }
 
+// The same for a template of a bundle. A missing bundle or template is left for its first instance to tell.
+void CompileAhead(std::string_view bundle, std::string_view name);
+
 // Paints the pictures of the template's screen on other threads, laid out over the whole stage, so that it finds them
 // done when it is first shown. Every picture of it is painted, even one that starts hidden; nothing of the screen is
 // kept but its compiled template.
 void PaintPicturesAhead(std::string_view bundle, std::string_view name);
+// The same for an object already made but not yet drawn: the pictures of what it shows.
+void PaintPicturesAhead(const Node& node);
 
 // Whether the picture exists.
 bool HasSprite(std::string_view sprite);

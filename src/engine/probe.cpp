@@ -289,4 +289,22 @@ int PicturesPaintedAheadAgain() {
     return spades::PicturesPaintedAheadAgain();
 }
 
+bool IsPaintedAhead(std::string_view sprite) {
+    int shown = 0;
+    for (std::vector<QQuickItem*> items{&Host::Get().Stage()}; !items.empty();) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (!item->isVisible())
+            continue;
+        if (const auto* picture = qobject_cast<const SpriteItem*>(item); picture && picture->Source() == ToQt(sprite)) {
+            if (!picture->IsPaintedAhead())
+                return false;
+            ++shown;
+        }
+        const QList<QQuickItem*> children = item->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+    }
+    return shown > 0;
+}
+
 } // namespace spades::Probe

@@ -46,5 +46,7 @@ std::vector<Color> PictureOf(std::string_view sprite, int width, int height);
 std::size_t UnshownPictureBytes();
 // How many times a picture was painted again on the painting threads, at the same size, since the game started.
 int PicturesPaintedAheadAgain();
+// Whether every shown item of the sprite has its picture, at the size it is to be drawn, painted or being painted.
+bool IsPaintedAhead(std::string_view sprite);
 
 } // namespace spades::Probe

@@ -20,6 +20,7 @@ namespace {
 WorldOptions Sized(WorldOptions world, const Options& options) {
     world.Width = options.Width;
     world.Height = options.Height;
+    world.FirstTemplate = {std::string(DataConstants::ScreensBundle), "Splash"};
     return world;
 }
 

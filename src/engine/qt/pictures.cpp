@@ -158,6 +158,10 @@ int PicturesPaintedAheadAgain() {
     return again;
 }
 
+bool IsCachedOrPainting(const QString& key) {
+    return Cache().contains(key) || Painting().contains(key);
+}
+
 qsizetype UnshownPictureBytes() {
     qsizetype bytes = 0;
     for (const auto& [key, picture] : Cache())

@@ -116,6 +116,10 @@ void SpriteItem::PaintAhead() const {
                        [source = _Source, pixels, mode = _Mode] { return Paint(source, pixels, mode, true); });
 }
 
+bool SpriteItem::IsPaintedAhead() const {
+    return IsCachedOrPainting(Key(Pixels()));
+}
+
 QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     const QSize pixels = Pixels();

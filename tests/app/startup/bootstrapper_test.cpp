@@ -60,6 +60,18 @@ TEST_F(Startup, TheSplashFillsItsBarAndFadesOverTheFirstScreen) {
     EXPECT_FALSE(IsShown("SplashLook"));
 }
 
+// The splash's pictures were painted as its first frame was drawn, which waited for them.
+TEST_F(Startup, PaintsTheSplashsPicturesBeforeItsFirstFrame) {
+    // At a size of its own, so that no earlier run in this process has them.
+    EditOptions().Width = 522;
+    EditOptions().Height = 928;
+    Launch();
+    ASSERT_EQ(Time().FrameCount(), 0);
+    for (const char* sprite : {"ui/pictures/logo", "ui/pictures/vignette"})
+        EXPECT_TRUE(Probe::IsPaintedAhead(sprite)) << sprite;
+    WaitForScreen(ScreenIDs::WelcomeScreen);
+}
+
 // Between the splash's steps nothing moves, so the window runs the next frame at once rather than at its next beat;
 // never while start-up waits for a time, nor once the splash fades over the first screen.
 TEST_F(Startup, RunsItsStepsFramesAtOnceButNotItsWaitsNorTheFirstScreen) {
