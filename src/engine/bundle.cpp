@@ -60,6 +60,21 @@ QString MountPoint(std::string_view bundle) {
     return bundle == "kit" ? QStringLiteral(":/Kit") : ":/" + ToQt(bundle);
 }
 
+// Along the items rather than the objects, as what a repeater makes belongs to its model. A hidden item's pictures are
+// painted too where `hidden` says so.
+void PaintSpritesAhead(QQuickItem* root, bool hidden) {
+    for (std::vector<QQuickItem*> items{root}; !items.empty();) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (!hidden && !item->isVisible())
+            continue;
+        if (const auto* sprite = qobject_cast<const SpriteItem*>(item))
+            sprite->PaintAhead();
+        const QList<QQuickItem*> children = item->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+    }
+}
+
 } // namespace
 
 std::string PlatformUtility::GetPlatformForAssetBundles(RuntimePlatform platform) {
@@ -78,9 +93,11 @@ std::string Asset::Bytes() const {
     return bytes;
 }
 
-Node Asset::Instantiate(const Node& parent) const {
+Node Asset::Instantiate(const Node& parent, Pictures pictures) const {
     const QString path = ToQt(_Path);
-    return Objects().Instantiate(Host::Get().Template(path), nullptr, QFileInfo(path).baseName(), parent);
+    const auto paintAhead = [](QQuickItem& item) { PaintSpritesAhead(&item, false); };
+    return Objects().Instantiate(Host::Get().Template(path), nullptr, QFileInfo(path).baseName(), parent,
+                                 pictures == Pictures::AsMade ? paintAhead : std::function<void(QQuickItem&)>());
 }
 
 void Asset::CompileAhead() const {
@@ -140,39 +157,32 @@ std::optional<Asset> Bundle::Find(std::string_view name) const {
     return found == _Index->end() ? std::nullopt : std::optional(Asset(found->second, _Bytes));
 }
 
-Node Instantiate(std::string_view bundle, std::string_view name, const Node& parent) {
+namespace {
+
+Asset TemplateOrError(std::string_view bundle, std::string_view name) {
     const Bundle* open = Bundle::Open(bundle);
     if (!open)
         throw Error(Format("There is no bundle \"{0}\" at {1}", bundle, Bundle::PathOf(bundle)));
-    const std::optional<Asset> asset = open->Find(std::string(name) + ".qml");
+    std::optional<Asset> asset = open->Find(std::string(name) + ".qml");
     if (!asset)
         throw Error(Format("The bundle \"{0}\" has no template \"{1}\"", bundle, name));
-    return asset->Instantiate(parent);
+    return *std::move(asset);
 }
-
-namespace {
 
 std::optional<Asset> FindTemplate(std::string_view bundle, std::string_view name) {
     const Bundle* open = Bundle::Open(bundle);
     return open ? open->Find(std::string(name) + ".qml") : std::nullopt;
 }
 
-// Along the items rather than the objects, as what a repeater makes belongs to its model. A hidden item's pictures are
-// painted too where `hidden` says so.
-void PaintSpritesAhead(QQuickItem* root, bool hidden) {
-    for (std::vector<QQuickItem*> items{root}; !items.empty();) {
-        QQuickItem* item = items.back();
-        items.pop_back();
-        if (!hidden && !item->isVisible())
-            continue;
-        if (const auto* sprite = qobject_cast<const SpriteItem*>(item))
-            sprite->PaintAhead();
-        const QList<QQuickItem*> children = item->childItems();
-        items.insert(items.end(), children.begin(), children.end());
-    }
+} // namespace
+
+Node Instantiate(std::string_view bundle, std::string_view name, const Node& parent) {
+    return TemplateOrError(bundle, name).Instantiate(parent);
 }
 
-} // namespace
+Node InstantiatePaintingAhead(std::string_view bundle, std::string_view name, const Node& parent) {
+    return TemplateOrError(bundle, name).Instantiate(parent, Asset::Pictures::AsMade);
+}
 
 void CompileAhead(std::string_view bundle, std::string_view name) {
     if (const std::optional<Asset> asset = FindTemplate(bundle, name))

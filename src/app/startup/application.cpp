@@ -41,8 +41,9 @@ Application::Application(const Options& options, WorldOptions worldOptions) : _W
         Display::SetWindowIcon("ui/pictures/app-icon");
     RegisterScreens();
     DebugConsole::Install();
-    Scene().Define("Bootstrap",
-                   [](const Node& root) { Instantiate<Bootstrapper>(DataConstants::ScreensBundle, "Splash", root); });
+    Scene().Define("Bootstrap", [](const Node& root) {
+        AddToNew<Bootstrapper>(InstantiatePaintingAhead(DataConstants::ScreensBundle, "Splash", root));
+    });
     Scene().Define("Spades", BuildGameScene);
     Scene().LoadAdditive("Bootstrap");
 }

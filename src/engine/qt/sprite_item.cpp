@@ -112,7 +112,7 @@ void SpriteItem::PaintAhead() const {
     const QSize pixels = Pixels();
     if (_Source.isEmpty() || pixels.isEmpty() || _Source.startsWith(EmojiPrefix) || !HasSprite(_Source.toStdString()))
         return;
-    spades::PaintAhead(Key(pixels),
+    spades::PaintAhead(Key(pixels), pixels,
                        [source = _Source, pixels, mode = _Mode] { return Paint(source, pixels, mode, true); });
 }
 
