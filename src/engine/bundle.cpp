@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/qt/host.h"
 #include "engine/qt/pictures.h"
+#include "engine/qt/plate_item.h"
 #include "engine/qt/scene_graph.h"
 #include "engine/qt/sprite_item.h"
 
@@ -70,6 +71,8 @@ void PaintSpritesAhead(QQuickItem* root, bool hidden) {
             continue;
         if (const auto* sprite = qobject_cast<const SpriteItem*>(item))
             sprite->PaintAhead();
+        else if (const auto* plate = qobject_cast<const PlateItem*>(item))
+            plate->PaintAhead();
         const QList<QQuickItem*> children = item->childItems();
         items.insert(items.end(), children.begin(), children.end());
     }

@@ -60,16 +60,17 @@ TEST_F(Startup, TheSplashFillsItsBarAndFadesOverTheFirstScreen) {
     EXPECT_FALSE(IsShown("SplashLook"));
 }
 
-// The splash's pictures were painted as its first frame was drawn, which waited for them.
-TEST_F(Startup, PaintsTheSplashsPicturesBeforeItsFirstFrame) {
+// The splash's pictures were painted as its first frame was drawn, which waited for them, and so were the welcome
+// screen's plates in its first frame.
+TEST_F(Startup, PaintsTheSplashsAndTheWelcomeScreensPicturesBeforeTheirFirstFrames) {
     // At a size of its own, so that no earlier run in this process has them.
     EditOptions().Width = 522;
     EditOptions().Height = 928;
     Launch();
     ASSERT_EQ(Time().FrameCount(), 0);
-    for (const char* sprite : {"ui/pictures/logo", "ui/pictures/vignette"})
-        EXPECT_TRUE(Probe::IsPaintedAhead(sprite)) << sprite;
+    EXPECT_THAT(Probe::PicturesLeftToPaint(), testing::IsEmpty()) << "the splash";
     WaitForScreen(ScreenIDs::WelcomeScreen);
+    EXPECT_THAT(Probe::PicturesLeftToPaint(), testing::IsEmpty()) << "the welcome screen";
 }
 
 // Between the splash's steps nothing moves, so the window runs the next frame at once rather than at its next beat;
