@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/qt/host.h"
 #include "engine/qt/pictures.h"
+#include "engine/qt/plate_item.h"
 #include "engine/qt/scene_graph.h"
 #include "engine/qt/sprite_item.h"
 
@@ -60,6 +61,23 @@ QString MountPoint(std::string_view bundle) {
     return bundle == "kit" ? QStringLiteral(":/Kit") : ":/" + ToQt(bundle);
 }
 
+// Along the items rather than the objects, as what a repeater makes belongs to its model. A hidden item's pictures are
+// painted too where `hidden` says so.
+void PaintSpritesAhead(QQuickItem* root, bool hidden) {
+    for (std::vector<QQuickItem*> items{root}; !items.empty();) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (!hidden && !item->isVisible())
+            continue;
+        if (const auto* sprite = qobject_cast<const SpriteItem*>(item))
+            sprite->PaintAhead();
+        else if (const auto* plate = qobject_cast<const PlateItem*>(item))
+            plate->PaintAhead();
+        const QList<QQuickItem*> children = item->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+    }
+}
+
 } // namespace
 
 std::string PlatformUtility::GetPlatformForAssetBundles(RuntimePlatform platform) {
@@ -78,9 +96,15 @@ std::string Asset::Bytes() const {
     return bytes;
 }
 
-Node Asset::Instantiate(const Node& parent) const {
+Node Asset::Instantiate(const Node& parent, Pictures pictures) const {
     const QString path = ToQt(_Path);
-    return Objects().Instantiate(Host::Get().Template(path), nullptr, QFileInfo(path).baseName(), parent);
+    const auto paintAhead = [](QQuickItem& item) { PaintSpritesAhead(&item, false); };
+    return Objects().Instantiate(Host::Get().Template(path), nullptr, QFileInfo(path).baseName(), parent,
+                                 pictures == Pictures::AsMade ? paintAhead : std::function<void(QQuickItem&)>());
+}
+
+void Asset::CompileAhead() const {
+    Host::Get().CompileAhead(ToQt(_Path));
 }
 
 struct Bundle::Index : std::map<std::string, std::string, std::less<>> {};
@@ -136,19 +160,45 @@ std::optional<Asset> Bundle::Find(std::string_view name) const {
     return found == _Index->end() ? std::nullopt : std::optional(Asset(found->second, _Bytes));
 }
 
-Node Instantiate(std::string_view bundle, std::string_view name, const Node& parent) {
+namespace {
+
+Asset TemplateOrError(std::string_view bundle, std::string_view name) {
     const Bundle* open = Bundle::Open(bundle);
     if (!open)
         throw Error(Format("There is no bundle \"{0}\" at {1}", bundle, Bundle::PathOf(bundle)));
-    const std::optional<Asset> asset = open->Find(std::string(name) + ".qml");
+    std::optional<Asset> asset = open->Find(std::string(name) + ".qml");
     if (!asset)
         throw Error(Format("The bundle \"{0}\" has no template \"{1}\"", bundle, name));
-    return asset->Instantiate(parent);
+    return *std::move(asset);
+}
+
+std::optional<Asset> FindTemplate(std::string_view bundle, std::string_view name) {
+    const Bundle* open = Bundle::Open(bundle);
+    return open ? open->Find(std::string(name) + ".qml") : std::nullopt;
+}
+
+} // namespace
+
+Node Instantiate(std::string_view bundle, std::string_view name, const Node& parent) {
+    return TemplateOrError(bundle, name).Instantiate(parent);
+}
+
+Node InstantiatePaintingAhead(std::string_view bundle, std::string_view name, const Node& parent) {
+    return TemplateOrError(bundle, name).Instantiate(parent, Asset::Pictures::AsMade);
+}
+
+void CompileAhead(std::string_view bundle, std::string_view name) {
+    if (const std::optional<Asset> asset = FindTemplate(bundle, name))
+        asset->CompileAhead();
+}
+
+void PaintPicturesAhead(const Node& node) {
+    if (QQuickItem* item = ItemOf(node))
+        PaintSpritesAhead(item, false);
 }
 
 void PaintPicturesAhead(std::string_view bundle, std::string_view name) {
-    const Bundle* open = Bundle::Open(bundle);
-    const std::optional<Asset> asset = open ? open->Find(std::string(name) + ".qml") : std::nullopt;
+    const std::optional<Asset> asset = FindTemplate(bundle, name);
     if (!asset)
         return;
     QQmlComponent& component = Host::Get().Template(ToQt(asset->Path()));
@@ -163,17 +213,7 @@ void PaintPicturesAhead(std::string_view bundle, std::string_view name) {
     screen->setVisible(false);
     component.completeCreate();
     screen->setSize(Host::Get().Stage().size());
-    PaintAheadFor(PicturesAheadSeconds, [screen] {
-        // Along the items rather than the objects, as what a repeater makes belongs to its model.
-        for (std::vector<QQuickItem*> items{screen}; !items.empty();) {
-            QQuickItem* item = items.back();
-            items.pop_back();
-            if (const auto* sprite = qobject_cast<const SpriteItem*>(item))
-                sprite->PaintAhead();
-            const QList<QQuickItem*> children = item->childItems();
-            items.insert(items.end(), children.begin(), children.end());
-        }
-    });
+    PaintAheadFor(PicturesAheadSeconds, [screen] { PaintSpritesAhead(screen, true); });
 }
 
 bool HasSprite(std::string_view sprite) {

@@ -31,8 +31,15 @@ public:
     const std::string& Path() const { return _Path; }
     // A copy, after which the bundle's pages that reading it brought into memory are let go again.
     std::string Bytes() const;
+    // When the pictures of a new instance begin to be painted: as it is first drawn, or, for those of its items to
+    // which the template gives a size, as soon as the items are made, while the rest is completed.
+    enum class Pictures { AsDrawn, AsMade };
+
     // A new instance of a template, by default in the active scene. Throws an error naming a faulty template.
-    Node Instantiate(const Node& parent = {}) const;
+    Node Instantiate(const Node& parent = {}, Pictures pictures = Pictures::AsDrawn) const;
+    // Has another thread compile the template, unless it is compiled already, while this one goes on. The first
+    // instance waits for what is left, and tells of a fault as it would have.
+    void CompileAhead() const;
 
 private:
     std::string _Path;
@@ -67,10 +74,13 @@ private:
 // A new instance of a template. A missing bundle or template is an error that names it.
 Node Instantiate(std::string_view bundle, std::string_view name, const Node& parent = {});
 
-// The same with its behaviour attached. If the component cannot be made, the instance does not stay behind.
+// The same, with its pictures painted as soon as they can be: for the first screen, which takes longer to complete than
+// they take to paint.
+Node InstantiatePaintingAhead(std::string_view bundle, std::string_view name, const Node& parent = {});
+
+// Attaches the behaviour to a new instance. If the component cannot be made, the instance does not stay behind.
 template <class T, class... Args>
-T& Instantiate(std::string_view bundle, std::string_view name, const Node& parent = {}, Args&&... arguments) {
-    const Node node = Instantiate(bundle, name, parent);
+T& AddToNew(const Node& node, Args&&... arguments) {
     try {
         return node.Add<T>(std::forward<Args>(arguments)...);
     } catch (...) {
@@ -80,10 +90,21 @@ T& Instantiate(std::string_view bundle, std::string_view name, const Node& paren
     }
 }
 
+// A new instance with its behaviour attached.
+template <class T, class... Args>
+T& Instantiate(std::string_view bundle, std::string_view name, const Node& parent = {}, Args&&... arguments) {
+    return AddToNew<T>(Instantiate(bundle, name, parent), std::forward<Args>(arguments)...);
+}
+
+// The same for a template of a bundle. A missing bundle or template is left for its first instance to tell.
+void CompileAhead(std::string_view bundle, std::string_view name);
+
 // Paints the pictures of the template's screen on other threads, laid out over the whole stage, so that it finds them
 // done when it is first shown. Every picture of it is painted, even one that starts hidden; nothing of the screen is
 // kept but its compiled template.
 void PaintPicturesAhead(std::string_view bundle, std::string_view name);
+// The same for an object already made but not yet drawn: the pictures of what it shows.
+void PaintPicturesAhead(const Node& node);
 
 // Whether the picture exists.
 bool HasSprite(std::string_view sprite);

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "engine/qt/host.h"
 #include "engine/qt/pictures.h"
+#include "engine/qt/plate_item.h"
 #include "engine/qt/scene_graph.h"
 #include "engine/qt/sprite_item.h"
 #include "engine/qt/touch_item.h"
@@ -300,6 +301,24 @@ std::size_t UnshownPictureBytes() {
 
 int PicturesPaintedAheadAgain() {
     return spades::PicturesPaintedAheadAgain();
+}
+
+std::vector<std::string> PicturesLeftToPaint() {
+    std::vector<std::string> left;
+    for (std::vector<QQuickItem*> items{&Host::Get().Stage()}; !items.empty();) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (!item->isVisible())
+            continue;
+        const std::string where = " in " + Objects().TemplateNameOf(item).toStdString();
+        if (const auto* sprite = qobject_cast<const SpriteItem*>(item); sprite && !sprite->IsPaintedAhead())
+            left.push_back("sprite " + sprite->Source().toStdString() + where);
+        else if (const auto* plate = qobject_cast<const PlateItem*>(item); plate && !plate->IsPaintedAhead())
+            left.push_back("plate" + where);
+        const QList<QQuickItem*> children = item->childItems();
+        items.insert(items.end(), children.begin(), children.end());
+    }
+    return left;
 }
 
 } // namespace spades::Probe

@@ -48,5 +48,8 @@ std::vector<Color> PictureOf(std::string_view sprite, int width, int height);
 std::size_t UnshownPictureBytes();
 // How many times a picture was painted again on the painting threads, at the same size, since the game started.
 int PicturesPaintedAheadAgain();
+// The shown sprites and plates whose pictures, at the size they are to be drawn, are neither painted nor being painted,
+// and so would be painted as they are drawn: each as "sprite SOURCE in TEMPLATE" or "plate in TEMPLATE".
+std::vector<std::string> PicturesLeftToPaint();
 
 } // namespace spades::Probe

@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include "base/log.h"
+#include "engine/bundle.h"
 #include "engine/qt/clip_item.h"
 #include "engine/qt/host.h"
 #include "engine/qt/scene_graph.h"
@@ -35,7 +36,10 @@ World::World(const WorldOptions& options)
       _Random(_Headless ? options.Seed : static_cast<int>(_Clock.UtcNow().Ticks() / 10 % 100'000'000)) {
     if (currentWorld)
         throw std::logic_error("There is a world already");
-    Host::Open(_Headless).Resize(options.Width, options.Height);
+    Host& host = Host::Open(_Headless);
+    if (const auto& [bundle, name] = options.FirstTemplate; !name.empty())
+        CompileAhead(bundle, name);
+    host.Resize(options.Width, options.Height);
     currentWorld = this;
     _Machinery = std::make_unique<Machinery>();
 }

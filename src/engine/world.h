@@ -23,6 +23,8 @@ struct WorldOptions {
     // Of the shared random generator; a windowed world seeds itself from the time.
     int Seed = 1;
     DateTime VirtualStart{2026, 3, 4, 12};
+    // The bundle and name of the template to be shown first, compiled on another thread while the window is set up.
+    std::pair<std::string, std::string> FirstTemplate;
 };
 
 // One run of the application. Everything that lasts for a run is created and destroyed with it, so a test restarts

@@ -76,6 +76,21 @@ TEST_F(Scenes, WhatIsMissingIsNamed) {
     EXPECT_THAT([&] { ClipPlayer(trial).Play("Wave"); }, ThrowsMessage<Error>(HasSubstr("Wave")));
 }
 
+// Start-up has templates compiled on Qt's loading thread while it goes on. The first instance waits for the rest.
+TEST_F(Scenes, ATemplateCompiledAheadIsMadeAtOnceAndTellsOfItsFaults) {
+    const Asset sound(_Folder.Write("Ahead.qml", "import QtQuick\nItem { objectName: 'Box'; width: 7 }"));
+    const Asset faulty(_Folder.Write("Faulty.qml", "import QtQuick\nItem { width: }"));
+    for (const Asset& asset : {sound, faulty}) {
+        asset.CompileAhead();
+        asset.CompileAhead();
+    }
+    EXPECT_EQ(sound.Instantiate().GetFloat("width"), 7);
+    sound.CompileAhead();
+    EXPECT_EQ(sound.Instantiate().GetFloat("width"), 7) << "compiled already";
+    EXPECT_THAT([&] { faulty.Instantiate(); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("Faulty"), HasSubstr("Faulty.qml:2"))));
+}
+
 TEST_F(Scenes, ASortingOrderDecidesWhatIsSeenAndTappedWhateverTheParent) {
     const Node trial = Make(R"(
         Item {

@@ -37,8 +37,12 @@ TMPDIR=/dev/shm QT_QUICK_BACKEND=software QT_XCB_GL_INTEGRATION=none launch "$1"
 pause=0.01 until_true has_window
 since_launch "window shown"
 pause=0.01 until_true "has_shown UIWelcomeScreen"
+shown=${EPOCHREALTIME/[.,]/}
+# The scheduler's count of the main thread's time on a processor, in nanoseconds, where the ticks are of 10 ms.
+main_nanoseconds=$(awk '{ print $1 }' "/proc/$game/task/$game/schedstat")
 since_launch "welcome screen"
 awk "BEGIN { print \"main thread's processor time by then:\", $(main_ticks) * 1000 / $(getconf CLK_TCK), \"ms\" }"
+awk "BEGIN { printf \"the same from the scheduler: %.1f ms, which the welcome screen took %.2f times\\n\", $main_nanoseconds / 1e6, ($shown - $launched) * 1000 / $main_nanoseconds }"
 
 until_true "has_shown UIGameScreen" "click 270 835"
 until_true "has_shown UIBidScreen"

@@ -20,6 +20,7 @@ namespace {
 WorldOptions Sized(WorldOptions world, const Options& options) {
     world.Width = options.Width;
     world.Height = options.Height;
+    world.FirstTemplate = {std::string(DataConstants::ScreensBundle), "Splash"};
     return world;
 }
 
@@ -40,8 +41,9 @@ Application::Application(const Options& options, WorldOptions worldOptions) : _W
         Display::SetWindowIcon("ui/pictures/app-icon");
     RegisterScreens();
     DebugConsole::Install();
-    Scene().Define("Bootstrap",
-                   [](const Node& root) { Instantiate<Bootstrapper>(DataConstants::ScreensBundle, "Splash", root); });
+    Scene().Define("Bootstrap", [](const Node& root) {
+        AddToNew<Bootstrapper>(InstantiatePaintingAhead(DataConstants::ScreensBundle, "Splash", root));
+    });
     Scene().Define("Spades", BuildGameScene);
     Scene().LoadAdditive("Bootstrap");
 }

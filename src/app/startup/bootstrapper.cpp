@@ -56,6 +56,13 @@ bool TryRun(const StartupStep& step) {
 
 } // namespace
 
+void Bootstrapper::Awake() {
+    // The splash's pictures are painted while the window opens, and the game's table compiled while start-up goes on.
+    PaintPicturesAhead(Self());
+    CompileAhead(DataConstants::GameBundle, "GamePrefab");
+    CompileAhead(DataConstants::ScreensBundle, ScreenIDs::WelcomeScreen.DefaultTemplateName);
+}
+
 Routine Bootstrapper::Boot() {
     // The splash stands still between steps, so a frame that only goes on with them need not wait for the next beat.
     HurryFrames();

@@ -13,6 +13,7 @@ struct StartupStep;
 // ahead.
 class Bootstrapper : public Component {
 private:
+    void Awake() override;
     void Start() override { StartRoutine(Boot()); }
     Routine Boot();
     Routine RunSteps(std::span<const StartupStep> steps);

@@ -129,6 +129,10 @@ void ChooseRenderer(bool headless) {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 }
 
+QUrl TemplateUrl(const QString& resourcePath) {
+    return resourcePath.startsWith(':') ? QUrl("qrc" + resourcePath) : QUrl::fromLocalFile(resourcePath);
+}
+
 } // namespace
 
 void SetStatusWithoutWindow(int status) {
@@ -217,10 +221,17 @@ Host::~Host() {
 
 QQmlComponent& Host::Template(const QString& resourcePath) {
     std::unique_ptr<QQmlComponent>& compiled = _Templates[resourcePath];
+    // One being compiled ahead shares its work with this one, which waits for the rest.
     if (!compiled)
-        compiled = std::make_unique<QQmlComponent>(
-            &_Qml, resourcePath.startsWith(':') ? QUrl("qrc" + resourcePath) : QUrl::fromLocalFile(resourcePath));
+        compiled = std::make_unique<QQmlComponent>(&_Qml, TemplateUrl(resourcePath));
+    _Compiling.erase(resourcePath);
     return *compiled;
+}
+
+void Host::CompileAhead(const QString& resourcePath) {
+    if (!_Templates.contains(resourcePath) && !_Compiling.contains(resourcePath))
+        _Compiling[resourcePath] =
+            std::make_unique<QQmlComponent>(&_Qml, TemplateUrl(resourcePath), QQmlComponent::Asynchronous);
 }
 
 void Host::Resize(int width, int height) {

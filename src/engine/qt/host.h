@@ -25,6 +25,8 @@ public:
     StageItem& Stage() { return _Stage; }
     QQmlContext* RootContext() { return _Qml.rootContext(); }
     QQmlComponent& Template(const QString& resourcePath);
+    // Has Qt's loading thread compile the template while this one goes on; Template then waits for what is left.
+    void CompileAhead(const QString& resourcePath);
 
     void Resize(int width, int height);
     // Calls `frame` at the clock's target rate until it answers false, the window closes or the process is told to end.
@@ -59,6 +61,8 @@ private:
     QQuickWindow _Window;
     StageItem _Stage{_Window.contentItem()};
     std::map<QString, std::unique_ptr<QQmlComponent>> _Templates;
+    // Being compiled ahead, until Template asks for them.
+    std::map<QString, std::unique_ptr<QQmlComponent>> _Compiling;
     std::unique_ptr<VirtualAnimations> _Animations;
     std::atomic<QTimer*> _Frames = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QSGImageNode>
 #include <QThreadPool>
 #include <algorithm>
+#include <climits>
 #include <future>
 #include <malloc.h>
 #include <unordered_map>
@@ -158,6 +159,10 @@ int PicturesPaintedAheadAgain() {
     return again;
 }
 
+bool IsCachedOrPainting(const QString& key) {
+    return Cache().contains(key) || Painting().contains(key);
+}
+
 qsizetype UnshownPictureBytes() {
     qsizetype bytes = 0;
     for (const auto& [key, picture] : Cache())
@@ -165,7 +170,7 @@ qsizetype UnshownPictureBytes() {
     return bytes;
 }
 
-void PaintAhead(const QString& key, std::function<QImage()> make) {
+void PaintAhead(const QString& key, QSize pixels, std::function<QImage()> make) {
     GiveEachPictureItsOwnMemory();
     KeepPainted();
     PicturesAhead* holding = Holding();
@@ -187,7 +192,10 @@ void PaintAhead(const QString& key, std::function<QImage()> make) {
     const auto& [entry, added] = Painting().emplace(key, painted->get_future().share());
     if (holding)
         holding->Pictures.push_back(entry->second);
-    Painters().start([painted] { (*painted)(); });
+    // The largest first, as they take the longest: a screen's pictures, asked for together, are then done soonest,
+    // where its background, started last, kept its first frame waiting.
+    Painters().start([painted] { (*painted)(); },
+                     static_cast<int>(std::min<qint64>(qint64(pixels.width()) * pixels.height(), INT_MAX)));
 }
 
 void FinishPainting() {

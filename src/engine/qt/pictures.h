@@ -21,10 +21,12 @@ QImage CachedPicture(const QString& key, const std::function<QImage()>& make);
 qsizetype UnshownPictureBytes();
 // How many times a picture was painted ahead that had been painted ahead before.
 int PicturesPaintedAheadAgain();
+// Whether the picture is cached, or being painted or painted ahead.
+bool IsCachedOrPainting(const QString& key);
 
-// Starts painting the picture on another thread, unless it is cached or being painted. The next CachedPicture for that
-// key waits for it. What `make` uses must be safe on any thread.
-void PaintAhead(const QString& key, std::function<QImage()> make);
+// Starts painting the picture of that many pixels on another thread, unless it is cached or being painted. The next
+// CachedPicture for that key waits for it. What `make` uses must be safe on any thread.
+void PaintAhead(const QString& key, QSize pixels, std::function<QImage()> make);
 
 // Waits for the pictures being painted ahead and drops them, as they are painted with Qt, which must outlive that.
 void FinishPainting();

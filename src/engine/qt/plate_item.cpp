@@ -13,7 +13,7 @@ PlateItem::PlateItem(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &PlateItem::radiusChanged, this, &QQuickItem::update);
 }
 
-QImage PlateItem::Render(QSize pixels, double density) const {
+QImage PlateItem::Render(QSize pixels, double density, const Look& look) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -22,30 +22,50 @@ QImage PlateItem::Render(QSize pixels, double density) const {
     const auto outline = [&](double inset) {
         const QRectF box = QRectF(image.rect()).adjusted(inset, inset, -inset, -inset);
         const double radius =
-            std::clamp(_Radius * density - inset, 0.0, std::abs(std::min(box.width(), box.height())) / 2);
+            std::clamp(look.Radius * density - inset, 0.0, std::abs(std::min(box.width(), box.height())) / 2);
         QPainterPath path;
         path.addRoundedRect(box, radius, radius);
         return path;
     };
-    const double border = _BorderWidth * density;
+    const double border = look.BorderWidth * density;
     QLinearGradient fill(0, 0, 0, pixels.height());
-    fill.setStops({{0, _Color}, {1, _BottomColor}});
-    painter.fillPath(outline(0), _BottomColor.isValid() ? QBrush(fill) : QBrush(_Color));
+    fill.setStops({{0, look.Color}, {1, look.BottomColor}});
+    painter.fillPath(outline(0), look.BottomColor.isValid() ? QBrush(fill) : QBrush(look.Color));
     if (border > 0)
-        painter.strokePath(outline(border / 2), QPen(_BorderColor, border));
+        painter.strokePath(outline(border / 2), QPen(look.BorderColor, border));
     return image;
+}
+
+QSize PlateItem::Pixels() const {
+    return (size() * PixelDensity()).toSize();
+}
+
+QString PlateItem::Key(QSize pixels) const {
+    const double density = PixelDensity();
+    return QString::asprintf("plate %d %d %x %x %x %g %g", pixels.width(), pixels.height(), _Color.rgba(),
+                             _BottomColor.isValid() ? _BottomColor.rgba() : _Color.rgba(), _BorderColor.rgba(),
+                             _BorderWidth * density, _Radius * density);
+}
+
+void PlateItem::PaintAhead() const {
+    if (const QSize pixels = Pixels(); !pixels.isEmpty())
+        spades::PaintAhead(Key(pixels), pixels, [pixels, density = PixelDensity(), look = CurrentLook()] {
+            return Render(pixels, density, look);
+        });
+}
+
+bool PlateItem::IsPaintedAhead() const {
+    const QSize pixels = Pixels();
+    return pixels.isEmpty() || IsCachedOrPainting(Key(pixels));
 }
 
 QSGNode* PlateItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
-    const double density = PixelDensity();
-    const QSize pixels = (size() * density).toSize();
+    const QSize pixels = Pixels();
     if (pixels.isEmpty() || !isVisible())
         return nullptr;
-    const QString key = QString::asprintf("plate %d %d %x %x %x %g %g", pixels.width(), pixels.height(), _Color.rgba(),
-                                          _BottomColor.isValid() ? _BottomColor.rgba() : _Color.rgba(),
-                                          _BorderColor.rgba(), _BorderWidth * density, _Radius * density);
-    return PictureNode(*this, CachedPicture(key, [&] { return Render(pixels, density); }));
+    return PictureNode(*this,
+                       CachedPicture(Key(pixels), [&] { return Render(pixels, PixelDensity(), CurrentLook()); }));
 }
 
 void PlateItem::geometryChange(const QRectF& now, const QRectF& before) {

@@ -19,6 +19,11 @@ class PlateItem : public QQuickItem {
 public:
     explicit PlateItem(QQuickItem* parent = nullptr);
 
+    // Starts painting its picture on another thread, at its present size, whether it is shown or not.
+    void PaintAhead() const;
+    // Whether its picture at its present size is cached, or being painted or painted ahead, where it has one.
+    bool IsPaintedAhead() const;
+
 Q_SIGNALS:
     void changed();
     void radiusChanged();
@@ -28,7 +33,15 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
-    QImage Render(QSize pixels, double density) const;
+    // What its picture is painted from, copied for another thread.
+    struct Look {
+        QColor Color, BottomColor, BorderColor;
+        double BorderWidth = 0, Radius = 0;
+    };
+    static QImage Render(QSize pixels, double density, const Look& look);
+    Look CurrentLook() const { return {_Color, _BottomColor, _BorderColor, _BorderWidth, _Radius}; }
+    QSize Pixels() const;
+    QString Key(QSize pixels) const;
 
     QColor _Color = Qt::transparent;
     QColor _BottomColor;

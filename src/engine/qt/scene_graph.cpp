@@ -1,5 +1,6 @@
 #include "engine/qt/scene_graph.h"
 
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/display.h"
 #include "engine/qt/host.h"
@@ -48,19 +49,21 @@ Node SceneGraph::CreateEmpty(const QString& name, const Node& parent) {
 }
 
 Node SceneGraph::Instantiate(QQmlComponent& component, QQmlContext* context, const QString& templateName,
-                             const Node& parent) {
+                             const Node& parent, const std::function<void(QQuickItem&)>& made) {
     QQuickItem* parentItem = ItemOf(parent ? parent : Scene().ActiveRoot());
-    QObject* made =
+    QObject* object =
         component.isReady() ? component.beginCreate(context ? context : Host::Get().RootContext()) : nullptr;
-    auto* item = qobject_cast<QQuickItem*>(made);
+    auto* item = qobject_cast<QQuickItem*>(object);
     if (item) {
         item->setParent(parentItem);
         item->setParentItem(parentItem);
+        if (made)
+            TryOrLog([&] { made(*item); });
     }
-    if (made)
+    if (object)
         component.completeCreate();
     if (!item) {
-        delete made;
+        delete object;
         throw Error(Format("Template \"{0}\" cannot be made: {1}", templateName.toStdString(),
                            component.errorString().trimmed().toStdString()));
     }

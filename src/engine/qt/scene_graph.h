@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <functional>
 #include <unordered_map>
 
 class QQmlComponent;
@@ -62,7 +63,10 @@ public:
     Node Root();
     Node NodeOf(QQuickItem* item);
     Node CreateEmpty(const QString& name, const Node& parent);
-    Node Instantiate(QQmlComponent& component, QQmlContext* context, const QString& templateName, const Node& parent);
+    // `made`, where given, sees the items before they are completed: before bindings and anchors, but with the values
+    // that the template writes out.
+    Node Instantiate(QQmlComponent& component, QQmlContext* context, const QString& templateName, const Node& parent,
+                     const std::function<void(QQuickItem&)>& made = {});
 
     QQuickItem* ParentOf(QQuickItem* item) const;
     QList<QQuickItem*> ChildrenOf(QQuickItem* item) const;

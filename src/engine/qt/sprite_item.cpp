@@ -107,13 +107,22 @@ void SpriteItem::updatePolish() {
         PaintAhead();
 }
 
+bool SpriteItem::CanPaintAhead(QSize pixels) const {
+    return !_Source.isEmpty() && !pixels.isEmpty() && !_Source.startsWith(EmojiPrefix) &&
+           HasSprite(_Source.toStdString());
+}
+
 void SpriteItem::PaintAhead() const {
-    // Emoji stay on this thread, as fonts are its own.
     const QSize pixels = Pixels();
-    if (_Source.isEmpty() || pixels.isEmpty() || _Source.startsWith(EmojiPrefix) || !HasSprite(_Source.toStdString()))
+    if (!CanPaintAhead(pixels))
         return;
-    spades::PaintAhead(Key(pixels),
+    spades::PaintAhead(Key(pixels), pixels,
                        [source = _Source, pixels, mode = _Mode] { return Paint(source, pixels, mode, true); });
+}
+
+bool SpriteItem::IsPaintedAhead() const {
+    const QSize pixels = Pixels();
+    return !CanPaintAhead(pixels) || IsCachedOrPainting(Key(pixels));
 }
 
 QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -26,6 +26,9 @@ public:
     static QImage Render(const QString& source, QSize pixels, Mode mode = Fit);
     // Starts painting its picture on another thread, at its present size, whether it is shown or not.
     void PaintAhead() const;
+    const QString& Source() const { return _Source; }
+    // Whether its picture at its present size is cached, or being painted or painted ahead, where it can be.
+    bool IsPaintedAhead() const;
 
 Q_SIGNALS:
     void sourceChanged();
@@ -38,6 +41,8 @@ protected:
 
 private:
     QSize Pixels() const;
+    // Emoji stay on the main thread, as fonts are its own.
+    bool CanPaintAhead(QSize pixels) const;
     QString Key(QSize pixels) const;
     QImage Picture(QSize pixels) const;
 

@@ -60,6 +60,19 @@ TEST_F(Startup, TheSplashFillsItsBarAndFadesOverTheFirstScreen) {
     EXPECT_FALSE(IsShown("SplashLook"));
 }
 
+// The splash's pictures were painted as its first frame was drawn, which waited for them, and so were the welcome
+// screen's plates in its first frame.
+TEST_F(Startup, PaintsTheSplashsAndTheWelcomeScreensPicturesBeforeTheirFirstFrames) {
+    // At a size of its own, so that no earlier run in this process has them.
+    EditOptions().Width = 522;
+    EditOptions().Height = 928;
+    Launch();
+    ASSERT_EQ(Time().FrameCount(), 0);
+    EXPECT_THAT(Probe::PicturesLeftToPaint(), testing::IsEmpty()) << "the splash";
+    WaitForScreen(ScreenIDs::WelcomeScreen);
+    EXPECT_THAT(Probe::PicturesLeftToPaint(), testing::IsEmpty()) << "the welcome screen";
+}
+
 // Between the splash's steps nothing moves, so the window runs the next frame at once rather than at its next beat;
 // never while start-up waits for a time, nor once the splash fades over the first screen.
 TEST_F(Startup, RunsItsStepsFramesAtOnceButNotItsWaitsNorTheFirstScreen) {
