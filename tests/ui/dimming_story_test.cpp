@@ -103,6 +103,32 @@ TEST_F(Dimming, NeverHidesTheTableWhileTheMenuOpens) {
     EXPECT_GT(darkest, dimmed - 0.01f) << "bare " << _Bare << ", dimmed " << dimmed;
 }
 
+// The panel shows from the first frame in which the dimming does, and no frame of the opening drops it again: the
+// middle of the window, which the panel covers, only grows lighter than the table dimmed there as the panel fades in.
+TEST_F(Dimming, ShowsTheMenuFromTheFirstFrameOfItsOpening) {
+    SitDown();
+    const auto luminance = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const float bareMiddle = luminance(Probe::ColorAt({}));
+    // Tapped and drawn as in the window: each frame once, and the middle read from that drawing.
+    const Vec2 menu = Probe::TapPoint(Find("UIGameScreen/Menu")).value();
+    Probe::Press(menu);
+    Probe::Release(menu);
+    int opening = 0;
+    float before = 0;
+    for (int frame = 0; opening < 15; ++frame) {
+        ASSERT_LT(frame, 45) << "the menu did not open";
+        World::Current().Step();
+        const float middle = luminance(Probe::ColorAt({}));
+        const float dimming = Brightness() / _Bare;
+        if (dimming > 0.99f)
+            continue;
+        EXPECT_GT(middle, bareMiddle * dimming + 0.05f) << "frame " << opening;
+        EXPECT_GT(middle, before - 0.01f) << "frame " << opening;
+        before = middle;
+        ++opening;
+    }
+}
+
 // Nor does the panel vanish for a frame as it begins to close.
 TEST_F(Dimming, KeepsTheMenuInTheFirstFrameOfItsClosing) {
     SitDown();
