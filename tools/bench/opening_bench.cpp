@@ -144,6 +144,9 @@ void WheelSpin(benchmark::State& state) {
     for (auto _ : state) {
         app.Open(ScreenIDs::FortuneWheel, Layers::FortuneWheel);
         app.Advance(1);
+        // Drawn once before, as the window draws it while it opens: otherwise the spin's first frame would be the
+        // first to draw anything, the table and the wheel included, and would paint all their pictures.
+        Probe::ColorAt({});
         app.Tap("Spin");
         std::vector<double> frames;
         for (int frame = 0; frame < Frames; ++frame)
