@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace spades {
 namespace {
@@ -16,22 +17,33 @@ constexpr auto ValueOfLetter = [] {
     return values;
 }();
 
+// The two letters of every twelve bits, so that three bytes take two looks rather than four.
+constexpr auto LettersOfTwelveBits = [] {
+    std::array<std::array<char, 2>, 4096> pairs{};
+    for (size_t bits = 0; bits < pairs.size(); ++bits)
+        pairs[bits] = {Alphabet[bits >> 6], Alphabet[bits & 63]};
+    return pairs;
+}();
+
 } // namespace
 
 std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4, '=');
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     char* out = text.data();
-    for (size_t left = bytes.size(); left > 0; left -= std::min<size_t>(left, 3), out += 4) {
-        unsigned group = *in++ << 16;
-        group |= left > 1 ? *in++ << 8 : 0;
-        group |= left > 2 ? *in++ : 0;
+    // Whole groups of three without a question each: a game in play is saved this way after every card.
+    for (const auto* end = in + bytes.size() / 3 * 3; in != end; in += 3, out += 4) {
+        const unsigned group = in[0] << 16 | in[1] << 8 | in[2];
+        std::memcpy(out, LettersOfTwelveBits[group >> 12].data(), 2);
+        std::memcpy(out + 2, LettersOfTwelveBits[group & 4095].data(), 2);
+    }
+    // One or two bytes left over are padded.
+    if (const size_t left = bytes.size() % 3) {
+        const unsigned group = in[0] << 16 | (left > 1 ? in[1] << 8 : 0);
         out[0] = Alphabet[group >> 18];
         out[1] = Alphabet[(group >> 12) & 63];
         if (left > 1)
             out[2] = Alphabet[(group >> 6) & 63];
-        if (left > 2)
-            out[3] = Alphabet[group & 63];
     }
     return text;
 }

@@ -56,12 +56,22 @@ QList<QQuickItem*> ActiveItemsOnLayer(int order, const auto& isWanted) {
     return items;
 }
 
-// Lays the items out as for a picture: no one does that for frames that are not drawn.
-void Settle() {
-    for (QQuickItem* item :
-         ActiveItems([](QQuickItem* item) { return !item->flags().testFlag(QQuickItem::ItemHasContents); }))
+bool Polish(QQuickItem* item) {
+    if (!item->flags().testFlag(QQuickItem::ItemHasContents))
         item->ensurePolished();
+    return false;
+}
+
+// Lays the items out as for a picture: no one does that for frames that are not drawn. Returns the active items
+// that are wanted, found in the same walk: laying out moves items but changes none of them.
+QList<QQuickItem*> Settle(const auto& isWanted) {
+    QList<QQuickItem*> items = ActiveItems([&](QQuickItem* item) { return Polish(item) || isWanted(item); });
     Objects().SyncCarriers();
+    return items;
+}
+
+void Settle() {
+    Settle(Polish);
 }
 
 bool IsWithin(QQuickItem* item, const QQuickItem* ancestor) {
@@ -71,8 +81,7 @@ bool IsWithin(QQuickItem* item, const QQuickItem* ancestor) {
 }
 
 QList<QQuickItem*> InputItems() {
-    Settle();
-    return ActiveItems([](QQuickItem* item) { return item->acceptedMouseButtons() && item->isEnabled(); });
+    return Settle([](QQuickItem* item) { return item->acceptedMouseButtons() && item->isEnabled(); });
 }
 
 bool Covers(const QQuickItem* item, QPointF scenePoint) {
@@ -214,6 +223,10 @@ void ScrollTo(const Node& node) {
 
 void Press(Vec2 world) {
     Settle();
+    PressAtTapPoint(world);
+}
+
+void PressAtTapPoint(Vec2 world) {
     SendMouse(QEvent::MouseButtonPress, world, Qt::LeftButton, Qt::LeftButton);
 }
 

@@ -27,6 +27,8 @@ std::vector<Node> Controls();
 void ScrollTo(const Node& node);
 
 void Press(Vec2 world);
+// As Press, at a point that TapPoint has just given: the scene is laid out for it already, if nothing has moved since.
+void PressAtTapPoint(Vec2 world);
 void Move(Vec2 world);
 void Release(Vec2 world);
 // Into the field that has the focus; "\n" is the enter key and "\b" the backspace key.

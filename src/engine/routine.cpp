@@ -88,7 +88,8 @@ Task<int> Race(Routine first, Routine second) {
     lanes[0].Replace(Compete(std::move(first), 0, result));
     if (result.Winner < 0)
         lanes[1].Replace(Compete(std::move(second), 1, result));
-    co_await WaitUntil([&] { return result.Winner >= 0; });
+    // The winner is known only at the end of a routine, which is in a frame that ran anyway.
+    co_await PollUntil([&] { return result.Winner >= 0; });
     if (result.Failure)
         std::rethrow_exception(result.Failure);
     co_return result.Winner;

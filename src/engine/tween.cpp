@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "base/vec2.h"
 
+#include <optional>
+
 namespace spades {
 
 struct detail::TweenState {
@@ -118,7 +120,15 @@ Tween Animate(float from, float to, float seconds, std::function<void(float)> sh
 }
 
 Tween Count(int from, int to, float seconds, std::function<void(int)> show) {
-    return Animate(0, 1, seconds, [=](float t) { show(static_cast<int>(std::llround(Lerp<double>(from, to, t)))); });
+    // Most frames of a slow count would show the figure of the frame before, which its caller would format and write
+    // again for nothing.
+    return {seconds, [=] {
+                return [=, shown = std::optional<int>()](float t) mutable {
+                    const auto value = static_cast<int>(std::llround(Lerp<double>(from, to, t)));
+                    if (std::exchange(shown, value) != value)
+                        show(value);
+                };
+            }};
 }
 
 void TweenPlayer::Play(const Tween& tween) {

@@ -107,8 +107,11 @@ private:
         _Reply->disconnect(this);
         _Reply->setReadBufferSize(1);
         _InFlight.reset();
-        // A virtual frame that waits for the ticket would otherwise sleep on until some other event came.
+        // A virtual frame that waits for the ticket would otherwise sleep on until some other event came, and a window
+        // asleep while the request was out has to look at the answer.
         QAbstractEventDispatcher::instance()->wakeUp();
+        if (World::Exists())
+            World::Current().WakeIn(0);
     }
 
     std::shared_ptr<Connections> _Connections;
@@ -126,7 +129,8 @@ Task<HttpResponse> NetworkHttpClient::Send(HttpRequest request) {
     if (!_Connections)
         _Connections = std::make_shared<Connections>();
     Exchange exchange(_Connections, request);
-    co_await WaitUntil([&] { return exchange.Response.has_value(); });
+    // The answer comes from the event loop, which wakes the window for it: no frame need look for it before then.
+    co_await PollUntil([&] { return exchange.Response.has_value(); });
     co_return std::move(*exchange.Response);
 }
 

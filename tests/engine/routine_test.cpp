@@ -111,6 +111,8 @@ TEST_F(Routines, ARaceStopsTheLoserAndAWorkerReturnsItsValue) {
         story += std::to_string(answer);
     };
     owner.StartRoutine(play());
+    // Nothing is due before the quicker runner's second.
+    EXPECT_NEAR(World::Current().SecondsUntilNeeded(), 1, 1e-6);
     Advance(3);
     EXPECT_EQ(story, "quick42");
 }
@@ -295,6 +297,14 @@ TEST_F(Tweens, AKilledOrOrphanedOneCallsNothingMore) {
     Advance(1);
     EXPECT_NEAR(shown, 75, 1);
     EXPECT_EQ(completed, 0);
+}
+
+TEST_F(Tweens, ACountShowsEachFigureOnceOnItsWay) {
+    std::vector<int> shown;
+    Owner owner;
+    owner.Play(Count(2, 5, 1, [&](int value) { shown.push_back(value); }).SetEase(Ease::Linear));
+    Advance(1.5);
+    EXPECT_THAT(shown, testing::ElementsAre(2, 3, 4, 5));
 }
 
 TEST(Eases, AllStartAtZeroAndEndAtOne) {

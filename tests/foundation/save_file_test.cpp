@@ -37,6 +37,10 @@ TEST_F(SaveFiles, TheFormatOfFilesAlreadyWrittenStaysReadable) {
     _Folder.Write("Purse.dat", SaveFile::Encode("eyJEaWFtb25kcyI6N30="));
     EXPECT_EQ(Purse::Load("Purse").Diamonds, 7);
     EXPECT_EQ(SaveFile::Encode("AAAAAAAAA"), "DHBMFJCOD");
+    // Bytes that wrap, or pass their top bit, change no byte beside them.
+    const std::string wrapping("\x7a\xff\x80\x7f\xfe\x01\x00\xf9\x7a", 9);
+    EXPECT_EQ(SaveFile::Encode(wrapping), std::string("\x7d\x06\x81\x8b\x03\x0a\x02\x07\x7d", 9));
+    EXPECT_EQ(SaveFile::Decode(SaveFile::Encode(wrapping)), wrapping);
 }
 
 TEST_F(SaveFiles, WhicheverStepOfASaveFailsTheFileIsWhollyOldOrWhollyNew) {

@@ -94,6 +94,19 @@ TEST_F(HttpTest, UnsafeRequestsAreNotSent) {
     EXPECT_THAT(_Server.Requests(), testing::IsEmpty());
 }
 
+// A window waiting for an answer sleeps until the answer comes, rather than running every frame to look for it.
+TEST_F(HttpTest, ARequestOutNeedsNoFrameUntilItsAnswer) {
+    for (const char* path : {"/hello", "/silent"}) {
+        HttpRequest request = RequestFor(path);
+        request.TimeoutMs = 50;
+        Owner owner;
+        const ResultRoutine exchange(owner, Http().Send(request));
+        EXPECT_TRUE(std::isinf(World::Current().SecondsUntilNeeded())) << path;
+        Step();
+        EXPECT_FALSE(exchange.Handle().IsRunning()) << path;
+    }
+}
+
 TEST_F(HttpTest, AnAbandonedRequestHoldsUpNeitherTheFramesNorTheEnd) {
     HttpRequest request = RequestFor("/silent");
     request.TimeoutMs = 3'600'000;

@@ -14,11 +14,16 @@ namespace {
 // A sheet's opening, with some frames to spare.
 constexpr int kFramesOfAnOpening = 18;
 
+// The real time of the last frame that DrawnFrame ran, in milliseconds.
+double lastFrameRealMs = 0;
+
 // One frame, computed and drawn in software at 540 by 960, in milliseconds of the processor.
 double DrawnFrame() {
     const std::clock_t start = std::clock();
+    const double wall = WallMilliseconds();
     World::Current().Step();
     Probe::ColorAt({});
+    lastFrameRealMs = WallMilliseconds() - wall;
     return MillisecondsSince(start);
 }
 
@@ -57,9 +62,10 @@ BENCHMARK(WelcomeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 // alone and the opening begins in the next.
 enum class Asked { BeforeAFrame, WithinAFrame };
 
-// Each frame of a sheet's opening over the table, in milliseconds, from the frame in which it is made; asked for
-// within a frame, that frame includes the making. The sheet is closed again afterwards.
-std::vector<double> OpeningFrames(Driver& app, ScreenID sheet, Asked asked = Asked::BeforeAFrame) {
+// Each frame of a sheet's opening over the table, in milliseconds, and in real time if asked, from the frame in which
+// it is made; asked for within a frame, that frame includes the making. The sheet is closed again afterwards.
+std::vector<double> OpeningFrames(Driver& app, ScreenID sheet, Asked asked = Asked::BeforeAFrame,
+                                  std::vector<double>* realTimes = nullptr) {
     const Owner asker;
     if (asked == Asked::BeforeAFrame) {
         UIManager::Instance().QueuePush(sheet, {}, Layers::AboveMenu);
@@ -70,8 +76,11 @@ std::vector<double> OpeningFrames(Driver& app, ScreenID sheet, Asked asked = Ask
         });
     }
     std::vector<double> frames;
-    for (int frame = 0; frame < kFramesOfAnOpening; ++frame)
+    for (int frame = 0; frame < kFramesOfAnOpening; ++frame) {
         frames.push_back(DrawnFrame());
+        if (realTimes)
+            realTimes->push_back(lastFrameRealMs);
+    }
     app.WaitForScreen(sheet);
     UIManager::Instance().QueuePopTo(sheet, true);
     app.WaitForScreen(ScreenIDs::Game);
@@ -87,9 +96,12 @@ void SheetOpening(benchmark::State& state) {
     Probe::ColorAt({});
     for (auto _ : state) {
         for (const std::string time : {"first", "second"}) {
-            const std::vector<double> frames = OpeningFrames(app, ScreenIDs::Menu);
+            std::vector<double> real;
+            const std::vector<double> frames = OpeningFrames(app, ScreenIDs::Menu, Asked::BeforeAFrame, &real);
             state.counters[time + "_frame_ms"] = frames.front();
             state.counters[time + "_rest_worst_ms"] = *std::ranges::max_element(frames.begin() + 1, frames.end());
+            state.counters[time + "_frame_real_ms"] = real.front();
+            state.counters[time + "_rest_worst_real_ms"] = *std::ranges::max_element(real.begin() + 1, real.end());
         }
         // As a tap opens it: the frame that makes it, the first that shows it and the worst of the rest.
         const std::vector<double> frames = OpeningFrames(app, ScreenIDs::Menu, Asked::WithinAFrame);
@@ -134,6 +146,29 @@ void SheetOpenings(benchmark::State& state) {
     }
 }
 BENCHMARK(SheetOpenings)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The table's answer when the game first asks for the player's card: the hand rises and the panels show the bids. Over
+// its first second, drawn: the processor's time in all, and the worst and the mean of the frames in real time.
+void HandsAnswer(benchmark::State& state) {
+    constexpr int Frames = 60;
+    Log::SetQuiet(true);
+    Driver app;
+    TableSteps::SitDown(app);
+    TableSteps::TakeSuggestedBid(app);
+    app.WaitUntil("the ask for the card", [] { return TableSteps::CurrentGame().IsToPlay(HumanSeat); });
+    for (auto _ : state) {
+        std::vector<double> real;
+        double processor = 0;
+        for (int frame = 0; frame < Frames; ++frame) {
+            processor += DrawnFrame();
+            real.push_back(lastFrameRealMs);
+        }
+        state.counters["processor_ms"] = processor;
+        state.counters["worst_real_ms"] = *std::ranges::max_element(real);
+        state.counters["mean_real_ms"] = std::accumulate(real.begin(), real.end(), 0.0) / Frames;
+    }
+}
+BENCHMARK(HandsAnswer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The first second of the wheel's spin in its sheet, which stands open: the mean and the worst of those frames.
 void WheelSpin(benchmark::State& state) {

@@ -48,18 +48,23 @@ woken=$(wake_ups)
 sleep $bid_seconds
 awk "BEGIN { print \"waiting for a bid:\", ($(ticks) - $start) * 100 / $(getconf CLK_TCK) / $bid_seconds, \"% of a core,\", ($(wake_ups) - $woken) / $bid_seconds, \"wake-ups of the main thread a second\" }"
 until_true has_left_bidding "click 270 475"
+# Where perf may record them, the main thread's polls for events and its context switches too, from before the ask, so
+# that none is missed while perf starts. Not every poll sleeps: some only look whether anything is there, and the X
+# connection's own polls before each write find it ready. A poll during which the thread was switched out is a real
+# wake; a switch outside the polls is a wait inside a frame's drawing, for Qt's threads that share large blends.
+polls=$(mktemp)
+if perf record -q -k CLOCK_MONOTONIC -e syscalls:sys_enter_poll -t "$game" -o "$polls" -- true >/dev/null 2>&1; then
+    perf record -q -k CLOCK_MONOTONIC -e syscalls:sys_enter_poll,syscalls:sys_exit_poll -e sched:sched_switch \
+        -e syscalls:sys_enter_ppoll,syscalls:sys_exit_ppoll -t "$game" -o "$polls" >/dev/null 2>&1 &
+    recording=$!
+fi
 # The first game deals the same cards every time, and the player leads: the game asks for the card as soon as the
 # others have bid, which is when the team's bid is reported.
 pause=0.01 until_true "has_shown total_team_bid"
 start=$(ticks)
 woken=$(wake_ups)
-# Where perf may count them, the main thread's waits for events too: each ends in one wake of its event loop, where a
-# context switch may also be a wait, inside a frame's drawing, for Qt's threads that share large blends.
-polls=$(mktemp)
-if perf stat -e syscalls:sys_enter_poll -t "$game" -- true >/dev/null 2>&1; then
-    perf stat -x, -e syscalls:sys_enter_poll,syscalls:sys_enter_ppoll -t "$game" -o "$polls" -- sleep "$idle_seconds" &
-    counting=$!
-fi
+# The time since boot, which is perf's monotonic clock on a machine that has not been suspended.
+asked=$(awk '{ print $1 }' /proc/uptime)
 # Wake-ups in each five seconds, to show when they come.
 series=()
 for ((i = 0; i < idle_seconds / 5; ++i)); do
@@ -72,8 +77,20 @@ sleep $((idle_seconds % 5))
 awk "BEGIN { print \"waiting for a card:\", ($(ticks) - $start) * 100 / $(getconf CLK_TCK) / $idle_seconds, \"% of a core\" }"
 awk "BEGIN { print \"wake-ups of the main thread while waiting:\", ($(wake_ups) - $woken) / $idle_seconds, \"a second\" }"
 echo "the same in each five seconds: ${series[*]}"
-[ -z "${counting:-}" ] || wait "$counting"
-[ ! -s "$polls" ] || awk -F, -v seconds="$idle_seconds" '$1 ~ /^[0-9]+$/ { n += $1 } END { print "wakes of its event loop while waiting:", n / seconds, "a second" }' "$polls"
+if [ -n "${recording:-}" ]; then
+    kill -INT "$recording" && wait "$recording" || true
+    perf script -i "$polls" -F time,event 2>/dev/null | awk -v from="$asked" -v seconds="$idle_seconds" '
+        { time = $1 + 0 }
+        time < from || time >= from + seconds { next }
+        /sys_enter_p?poll/ { polling = 1; slept = 0; ++polls }
+        /sched_switch/ { if (polling) slept = 1; else ++drawing }
+        /sys_exit_p?poll/ { if (polling && slept) ++wakes; polling = 0 }
+        END {
+            print "wakes of its event loop while waiting:", polls / seconds, "a second"
+            print "of which it slept in:", wakes / seconds, "a second"
+            print "its context switches outside them:", drawing / seconds, "a second"
+        }'
+fi
 rm -f "$polls"
 ((idle_seconds <= 5)) || awk "BEGIN { print \"after the first five seconds:\", ($(ticks) - $settled) * 100 / $(getconf CLK_TCK) / ($idle_seconds - 5), \"% of a core,\", ($(wake_ups) - $settled_woken) / ($idle_seconds - 5), \"wake-ups a second\" }"
 awk '/^VmHWM/ { printf "peak memory: %.1f MB\n", $2 / 1024 }' "/proc/$game/status"

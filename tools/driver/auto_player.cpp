@@ -41,7 +41,7 @@ bool AutoPlayer::TapIfPossible(std::string_view path) {
 bool AutoPlayer::TapIfPossible(const Node& control) {
     const std::optional<Vec2> point = Probe::TapPoint(control);
     if (point)
-        _App.TapAt(*point);
+        _App.TapAtTapPoint(*point);
     return point.has_value();
 }
 

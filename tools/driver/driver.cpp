@@ -137,11 +137,17 @@ void Driver::TapWhenPossible(std::string_view name, const std::function<Node()>&
             Probe::ScrollTo(control);
         return point.has_value();
     });
-    TapAt(*point);
+    TapAtTapPoint(*point);
 }
 
 void Driver::TapAt(Vec2 world) {
     Probe::Press(world);
+    Probe::Release(world);
+    World::Current().Step();
+}
+
+void Driver::TapAtTapPoint(Vec2 world) {
+    Probe::PressAtTapPoint(world);
     Probe::Release(world);
     World::Current().Step();
 }

@@ -54,6 +54,8 @@ public:
     void Tap(std::string_view path);
     void Tap(const Node& control);
     void TapAt(Vec2 world);
+    // At a point that Probe::TapPoint has just given, with nothing done in between.
+    void TapAtTapPoint(Vec2 world);
     void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
     // Taps the text field and replaces its text, key by key.
     void Type(std::string_view path, std::string_view text);

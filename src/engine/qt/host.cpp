@@ -120,6 +120,10 @@ void ChooseRenderer(bool headless) {
         qputenv("QT_QUICK_BACKEND", "software");
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     }
+    // Qt draws a changed window a few milliseconds after it is asked to, which costs the event loop a second sleep and
+    // wake in every frame that moves; the frame itself is paced by our own timer, so the window is drawn at once.
+    if (!headless && qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // Sprites are rasterised while the scene is synchronised, which must be on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QML_DISABLE_DISK_CACHE", "1");

@@ -108,6 +108,8 @@ private:
     void DropCarrier(SceneObject& object);
     void SyncCarrier(SceneObject& object, bool layOut);
     QTransform PlaceOf(QQuickItem* item, bool layOut);
+    // The item's own opacity, times its ancestors'.
+    static double OpacityOf(const QQuickItem* item);
     // Whether a component asks for every frame, of the first that many updating and all those updating late.
     bool AsksEveryFrame(size_t updating) const;
 

@@ -63,19 +63,38 @@ void SceneGraph::DropCarrier(SceneObject& object) {
 }
 
 void SceneGraph::SyncCarriers() {
-    for (SceneObject* object : _Lifted)
-        if (object->Item->isVisible())
-            SyncCarrier(*object, false);
+    // Most lifted objects share their true parent with others, as the cards of a hand do: each parent's place and
+    // opacity are worked out once.
+    struct Known {
+        const QQuickItem* Parent;
+        QTransform Place;
+        double Opacity;
+    };
+    std::vector<Known> known;
+    for (SceneObject* object : _Lifted) {
+        if (!object->Item->isVisible() || !object->TrueParent)
+            continue;
+        auto found = std::ranges::find(known, object->TrueParent.data(), &Known::Parent);
+        if (found == known.end())
+            found = known.insert(
+                known.end(), {object->TrueParent, PlaceOf(object->TrueParent, false), OpacityOf(object->TrueParent)});
+        object->CarrierPlace->Set(found->Place);
+        object->Carrier->setOpacity(found->Opacity);
+    }
 }
 
 void SceneGraph::SyncCarrier(SceneObject& object, bool layOut) {
     if (!object.TrueParent)
         return;
     object.CarrierPlace->Set(PlaceOf(object.TrueParent, layOut));
+    object.Carrier->setOpacity(OpacityOf(object.TrueParent));
+}
+
+double SceneGraph::OpacityOf(const QQuickItem* item) {
     double opacity = 1;
-    for (const QQuickItem* item = object.TrueParent; item; item = item->parentItem())
+    for (; item; item = item->parentItem())
         opacity *= item->opacity();
-    object.Carrier->setOpacity(opacity);
+    return opacity;
 }
 
 QTransform SceneGraph::ToStage(QQuickItem* item) {

@@ -8,6 +8,10 @@
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 namespace spades {
 namespace {
 
@@ -16,8 +20,25 @@ constexpr int kShifts[] = {3, 7, 1, 12, 5, 9, 2, 14};
 constexpr const char* kClearTextExtension = ".txt";
 
 std::string Shift(std::string bytes, int direction) {
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>(bytes[i] + direction * kShifts[i % std::size(kShifts)]);
+    constexpr size_t Round = std::size(kShifts);
+    std::array<char, Round> steps{};
+    for (size_t k = 0; k < Round; ++k)
+        steps[k] = static_cast<char>(direction * kShifts[k]);
+    // A round of the pattern at a time, each byte added on its own within one word: a game in play is saved after
+    // every card, and its file is large. The top bits are added apart, so that no carry crosses into the next byte.
+    static_assert(Round == sizeof(std::uint64_t));
+    constexpr std::uint64_t Tops = 0x8080808080808080;
+    std::uint64_t pattern = 0;
+    std::memcpy(&pattern, steps.data(), Round);
+    const size_t whole = bytes.size() - bytes.size() % Round;
+    for (size_t i = 0; i < whole; i += Round) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, Round);
+        word = ((word & ~Tops) + (pattern & ~Tops)) ^ ((word ^ pattern) & Tops);
+        std::memcpy(bytes.data() + i, &word, Round);
+    }
+    for (size_t i = whole; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(bytes[i] + steps[i - whole]);
     return bytes;
 }
 
