@@ -21,7 +21,9 @@ Screen {
     readonly property real faceOpacity: fade
 
     // Whether the window has been drawn since the sheet was made. The picture of the panel below shows nothing in the
-    // frame in which it is first drawn, so in that frame it is drawn unseen, and the panel itself is shown.
+    // frame in which it is first drawn, so it is drawn first unseen: in the frame in which the sheet is made, where the
+    // opening has not yet begun and nothing of the sheet shows; or, where the opening has begun by then, beside the
+    // panel itself.
     property bool drawn
 
     popDelay: 0.25
@@ -37,7 +39,8 @@ Screen {
         objectName: "Backdrop"
         anchors.fill: parent
 
-        Rectangle { anchors.fill: parent; color: Look.dim; opacity: sheet.dimHeld ? 1 : sheet.fade }
+        // Left out while it shows nothing, so that the window need not be drawn again beneath it.
+        Rectangle { anchors.fill: parent; color: Look.dim; opacity: sheet.dimHeld ? 1 : sheet.fade; visible: opacity > 0 }
     }
     Item {
         id: frame
@@ -45,7 +48,8 @@ Screen {
 
         property real zoom: 1
 
-        opacity: sheet.fade
+        // Not quite nothing before the window is first drawn, or the picture below would not be drawn either.
+        opacity: sheet.drawn ? sheet.fade : Math.max(sheet.fade, 0.0015)
         x: (sheet.width - width) / 2
         y: 100 + (sheet.room - height) / 2
         width: sheet.panelWidth
@@ -99,14 +103,17 @@ Screen {
         // While it zooms, the panel is drawn into one picture at the window's resolution and that picture is scaled:
         // scaling each of its parts on its own, in every frame, is slow in software. The picture is not drawn while the
         // panel stands still, but lives as long as the sheet: made afresh as the panel begins to close, it would show
-        // nothing in that frame.
+        // nothing in that frame. Until the window is first drawn it covers a single pixel, too faint to change it, so
+        // that drawing it unseen does not draw the window again beneath it.
         ShaderEffectSource {
-            anchors.fill: face
+            x: face.x
+            y: face.y
+            width: sheet.drawn ? face.width : 1
+            height: sheet.drawn ? face.height : 1
             sourceItem: face
-            hideSource: frame.zoom != 1 && sheet.drawn
+            hideSource: frame.zoom != 1 && (sheet.drawn || sheet.fade == 0)
             // The software renderer takes a picture drawn afresh at full opacity for an opaque one, and leaves out
-            // what lies below it: a shade less is still drawn at full opacity. In the first frame, too faint to change
-            // a pixel.
+            // what lies below it: a shade less is still drawn at full opacity. Beside the panel itself, unseen.
             opacity: hideSource ? 0.999 : sheet.drawn ? 0 : 0.0015
             smooth: true
             textureSize: Qt.size(Math.round(face.width * Stage.pixelDensity), Math.round(face.height * Stage.pixelDensity))

@@ -103,6 +103,48 @@ TEST_F(Dimming, NeverHidesTheTableWhileTheMenuOpens) {
     EXPECT_GT(darkest, dimmed - 0.01f) << "bare " << _Bare << ", dimmed " << dimmed;
 }
 
+// The panel shows from the first frame in which the dimming does, and no frame of the opening drops it again: the
+// middle of the window, which the panel covers, differs from the table dimmed there from that frame on, and only comes
+// nearer to what it shows once open. Each sheet opens twice, the settings the second time from where they were kept.
+TEST_F(Dimming, ShowsTheSheetFromTheFirstFrameOfItsOpening) {
+    SitDown();
+    const auto luminance = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const float bareMiddle = luminance(Probe::ColorAt({}));
+    for (const auto& [button, sheet] :
+         {std::pair{"UIGameScreen/Menu", ScreenIDs::Menu}, std::pair{"UIGameScreen/Settings", ScreenIDs::Settings}}) {
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE(std::string(button) + ", time " + std::to_string(time));
+            // Tapped and drawn as in the window: each frame once, and the middle read from that drawing.
+            const Vec2 point = Probe::TapPoint(Find(button)).value();
+            Probe::Press(point);
+            Probe::Release(point);
+            std::vector<float> middles, dimmedTable;
+            for (int frame = 0; middles.size() < 15; ++frame) {
+                ASSERT_LT(frame, 45) << "the sheet did not open";
+                World::Current().Step();
+                const float middle = luminance(Probe::ColorAt({}));
+                const float dimming = Brightness() / _Bare;
+                if (dimming > 0.99f)
+                    continue;
+                middles.push_back(middle);
+                dimmedTable.push_back(bareMiddle * dimming);
+            }
+            // Left out, the panel leaves the middle within 0.004 of the dimmed table; shown, 0.024 from it at the
+            // least.
+            EXPECT_GT(std::abs(middles[0] - dimmedTable[0]), 0.012f) << "middle " << middles[0];
+            for (std::size_t frame = 1; frame < middles.size(); ++frame)
+                EXPECT_LT(std::abs(middles[frame] - middles.back()),
+                          std::abs(middles[frame - 1] - middles.back()) + 0.01f)
+                    << "frame " << frame;
+
+            WaitForScreen(sheet);
+            Tap(std::string(sheet.Name) + "/Close");
+            WaitUntil("the sheet to close", [] { return UIManager::Instance().IsIdle(); });
+            Advance(0.5);
+        }
+    }
+}
+
 // Nor does the panel vanish for a frame as it begins to close.
 TEST_F(Dimming, KeepsTheMenuInTheFirstFrameOfItsClosing) {
     SitDown();

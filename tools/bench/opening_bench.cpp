@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <numeric>
+#include <tuple>
 
 namespace spades {
 namespace {
@@ -56,10 +57,24 @@ void WelcomeScreen(benchmark::State& state) {
 }
 BENCHMARK(WelcomeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Each frame of a sheet's opening over the table, in milliseconds, and in real time if asked. The sheet is closed again
-// afterwards.
-std::vector<double> OpeningFrames(Driver& app, ScreenID sheet, std::vector<double>* realTimes = nullptr) {
-    UIManager::Instance().QueuePush(sheet, {}, Layers::AboveMenu);
+// How a sheet is asked for: before a frame's work, so that its opening begins in the frame in which it is made; or at
+// the end of a frame's work, as a tap on a button asks for it, so that the frame in which it is made shows the table
+// alone and the opening begins in the next.
+enum class Asked { BeforeAFrame, WithinAFrame };
+
+// Each frame of a sheet's opening over the table, in milliseconds, and in real time if asked, from the frame in which
+// it is made; asked for within a frame, that frame includes the making. The sheet is closed again afterwards.
+std::vector<double> OpeningFrames(Driver& app, ScreenID sheet, Asked asked = Asked::BeforeAFrame,
+                                  std::vector<double>* realTimes = nullptr) {
+    const Owner asker;
+    if (asked == Asked::BeforeAFrame) {
+        UIManager::Instance().QueuePush(sheet, {}, Layers::AboveMenu);
+    } else {
+        World::Current().OnSettled.Connect(asker, [&] {
+            World::Current().OnSettled.Disconnect(asker);
+            UIManager::Instance().QueuePush(sheet, {}, Layers::AboveMenu);
+        });
+    }
     std::vector<double> frames;
     for (int frame = 0; frame < kFramesOfAnOpening; ++frame) {
         frames.push_back(DrawnFrame());
@@ -82,18 +97,24 @@ void SheetOpening(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string time : {"first", "second"}) {
             std::vector<double> real;
-            const std::vector<double> frames = OpeningFrames(app, ScreenIDs::Menu, &real);
+            const std::vector<double> frames = OpeningFrames(app, ScreenIDs::Menu, Asked::BeforeAFrame, &real);
             state.counters[time + "_frame_ms"] = frames.front();
             state.counters[time + "_rest_worst_ms"] = *std::ranges::max_element(frames.begin() + 1, frames.end());
             state.counters[time + "_frame_real_ms"] = real.front();
             state.counters[time + "_rest_worst_real_ms"] = *std::ranges::max_element(real.begin() + 1, real.end());
         }
+        // As a tap opens it: the frame that makes it, the first that shows it and the worst of the rest.
+        const std::vector<double> frames = OpeningFrames(app, ScreenIDs::Menu, Asked::WithinAFrame);
+        state.counters["tapped_made_ms"] = frames[0];
+        state.counters["tapped_frame_ms"] = frames[1];
+        state.counters["tapped_rest_worst_ms"] = *std::ranges::max_element(frames.begin() + 2, frames.end());
     }
 }
 BENCHMARK(SheetOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The main menu and the store opened 16 times each, for figures steadier than one opening's on a busy machine: for each
-// frame of the zoom, the mean over the openings; then the first of those, the worst of the rest and their mean.
+// frame of the zoom, the mean over the openings; then the first of those, the worst of the rest and their mean. The
+// menu is also opened 16 times as a tap opens it, where the zoom's frames follow the one that makes it.
 void SheetOpenings(benchmark::State& state) {
     // 0.25 s at 60 frames a second.
     constexpr int FramesOfTheZoom = 15;
@@ -103,18 +124,24 @@ void SheetOpenings(benchmark::State& state) {
     TableSteps::StartAtFirstTurn(app);
     Probe::ColorAt({});
     for (auto _ : state) {
-        for (const auto& [name, sheet] : {std::pair{"menu", ScreenIDs::Menu}, std::pair{"store", ScreenIDs::Store}}) {
-            std::vector<double> means(FramesOfTheZoom);
+        for (const auto& [name, sheet, asked] : {std::tuple{"menu", ScreenIDs::Menu, Asked::BeforeAFrame},
+                                                 std::tuple{"store", ScreenIDs::Store, Asked::BeforeAFrame},
+                                                 std::tuple{"menu_tapped", ScreenIDs::Menu, Asked::WithinAFrame}}) {
+            const int skipped = asked == Asked::WithinAFrame ? 1 : 0;
+            std::vector<double> means(FramesOfTheZoom + skipped);
             for (int opening = 0; opening < Openings; ++opening) {
-                const std::vector<double> frames = OpeningFrames(app, sheet);
-                for (int frame = 0; frame < FramesOfTheZoom; ++frame)
+                const std::vector<double> frames = OpeningFrames(app, sheet, asked);
+                for (std::size_t frame = 0; frame < means.size(); ++frame)
                     means[frame] += frames[frame] / Openings;
             }
             const std::string prefix = name;
-            state.counters[prefix + "_frame_ms"] = means.front();
-            state.counters[prefix + "_rest_worst_ms"] = *std::ranges::max_element(means.begin() + 1, means.end());
+            if (skipped)
+                state.counters[prefix + "_made_ms"] = means.front();
+            const auto zoom = means.begin() + skipped;
+            state.counters[prefix + "_frame_ms"] = *zoom;
+            state.counters[prefix + "_rest_worst_ms"] = *std::ranges::max_element(zoom + 1, means.end());
             state.counters[prefix + "_rest_mean_ms"] =
-                std::accumulate(means.begin() + 1, means.end(), 0.0) / (FramesOfTheZoom - 1);
+                std::accumulate(zoom + 1, means.end(), 0.0) / (FramesOfTheZoom - 1);
         }
     }
 }
@@ -152,6 +179,9 @@ void WheelSpin(benchmark::State& state) {
     for (auto _ : state) {
         app.Open(ScreenIDs::FortuneWheel, Layers::FortuneWheel);
         app.Advance(1);
+        // Drawn once before, as the window draws it while it opens: otherwise the spin's first frame would be the
+        // first to draw anything, the table and the wheel included, and would paint all their pictures.
+        Probe::ColorAt({});
         app.Tap("Spin");
         std::vector<double> frames;
         for (int frame = 0; frame < Frames; ++frame)
