@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <numeric>
+#include <span>
 #include <tuple>
 
 namespace spades {
@@ -14,17 +15,36 @@ namespace {
 // A sheet's opening, with some frames to spare.
 constexpr int kFramesOfAnOpening = 18;
 
-// The real time of the last frame that DrawnFrame ran, in milliseconds.
-double lastFrameRealMs = 0;
+// One frame's times, in milliseconds.
+struct FrameTimes {
+    double Processor = 0;
+    double Real = 0;
+};
 
-// One frame, computed and drawn in software at 540 by 960, in milliseconds of the processor.
-double DrawnFrame() {
+// One frame, computed and drawn in software at 540 by 960.
+FrameTimes DrawnFrame() {
     const std::clock_t start = std::clock();
     const double wall = WallMilliseconds();
     World::Current().Step();
     Probe::ColorAt({});
-    lastFrameRealMs = WallMilliseconds() - wall;
-    return MillisecondsSince(start);
+    return {MillisecondsSince(start), WallMilliseconds() - wall};
+}
+
+// That many frames in a row.
+std::vector<FrameTimes> DrawnFrames(int count) {
+    std::vector<FrameTimes> frames;
+    for (int frame = 0; frame < count; ++frame)
+        frames.push_back(DrawnFrame());
+    return frames;
+}
+
+// The worst and the sum of one of the times of some frames.
+double Worst(std::span<const FrameTimes> frames, double FrameTimes::*time) {
+    return std::ranges::max(frames, {}, time).*time;
+}
+double Total(std::span<const FrameTimes> frames, double FrameTimes::*time) {
+    return std::accumulate(frames.begin(), frames.end(), 0.0,
+                           [time](double sum, const FrameTimes& frame) { return sum + frame.*time; });
 }
 
 // The frame in which a new player's welcome screen is first drawn, and the frames of start-up before it. Pictures are
@@ -62,10 +82,9 @@ BENCHMARK(WelcomeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 // alone and the opening begins in the next.
 enum class Asked { BeforeAFrame, WithinAFrame };
 
-// Each frame of a sheet's opening over the table, in milliseconds, and in real time if asked, from the frame in which
-// it is made; asked for within a frame, that frame includes the making. The sheet is closed again afterwards.
-std::vector<double> OpeningFrames(Driver& app, ScreenID sheet, Asked asked = Asked::BeforeAFrame,
-                                  std::vector<double>* realTimes = nullptr) {
+// Each frame of a sheet's opening over the table, from the frame in which it is made; asked for within a frame, that
+// frame includes the making. The sheet is closed again afterwards.
+std::vector<FrameTimes> OpeningFrames(Driver& app, ScreenID sheet, Asked asked = Asked::BeforeAFrame) {
     const Owner asker;
     if (asked == Asked::BeforeAFrame) {
         UIManager::Instance().QueuePush(sheet, {}, Layers::AboveMenu);
@@ -75,12 +94,7 @@ std::vector<double> OpeningFrames(Driver& app, ScreenID sheet, Asked asked = Ask
             UIManager::Instance().QueuePush(sheet, {}, Layers::AboveMenu);
         });
     }
-    std::vector<double> frames;
-    for (int frame = 0; frame < kFramesOfAnOpening; ++frame) {
-        frames.push_back(DrawnFrame());
-        if (realTimes)
-            realTimes->push_back(lastFrameRealMs);
-    }
+    const std::vector<FrameTimes> frames = DrawnFrames(kFramesOfAnOpening);
     app.WaitForScreen(sheet);
     UIManager::Instance().QueuePopTo(sheet, true);
     app.WaitForScreen(ScreenIDs::Game);
@@ -96,18 +110,18 @@ void SheetOpening(benchmark::State& state) {
     Probe::ColorAt({});
     for (auto _ : state) {
         for (const std::string time : {"first", "second"}) {
-            std::vector<double> real;
-            const std::vector<double> frames = OpeningFrames(app, ScreenIDs::Menu, Asked::BeforeAFrame, &real);
-            state.counters[time + "_frame_ms"] = frames.front();
-            state.counters[time + "_rest_worst_ms"] = *std::ranges::max_element(frames.begin() + 1, frames.end());
-            state.counters[time + "_frame_real_ms"] = real.front();
-            state.counters[time + "_rest_worst_real_ms"] = *std::ranges::max_element(real.begin() + 1, real.end());
+            const std::vector<FrameTimes> frames = OpeningFrames(app, ScreenIDs::Menu);
+            const auto rest = std::span(frames).subspan(1);
+            state.counters[time + "_frame_ms"] = frames.front().Processor;
+            state.counters[time + "_rest_worst_ms"] = Worst(rest, &FrameTimes::Processor);
+            state.counters[time + "_frame_real_ms"] = frames.front().Real;
+            state.counters[time + "_rest_worst_real_ms"] = Worst(rest, &FrameTimes::Real);
         }
         // As a tap opens it: the frame that makes it, the first that shows it and the worst of the rest.
-        const std::vector<double> frames = OpeningFrames(app, ScreenIDs::Menu, Asked::WithinAFrame);
-        state.counters["tapped_made_ms"] = frames[0];
-        state.counters["tapped_frame_ms"] = frames[1];
-        state.counters["tapped_rest_worst_ms"] = *std::ranges::max_element(frames.begin() + 2, frames.end());
+        const std::vector<FrameTimes> frames = OpeningFrames(app, ScreenIDs::Menu, Asked::WithinAFrame);
+        state.counters["tapped_made_ms"] = frames[0].Processor;
+        state.counters["tapped_frame_ms"] = frames[1].Processor;
+        state.counters["tapped_rest_worst_ms"] = Worst(std::span(frames).subspan(2), &FrameTimes::Processor);
     }
 }
 BENCHMARK(SheetOpening)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -130,9 +144,9 @@ void SheetOpenings(benchmark::State& state) {
             const int skipped = asked == Asked::WithinAFrame ? 1 : 0;
             std::vector<double> means(FramesOfTheZoom + skipped);
             for (int opening = 0; opening < Openings; ++opening) {
-                const std::vector<double> frames = OpeningFrames(app, sheet, asked);
+                const std::vector<FrameTimes> frames = OpeningFrames(app, sheet, asked);
                 for (std::size_t frame = 0; frame < means.size(); ++frame)
-                    means[frame] += frames[frame] / Openings;
+                    means[frame] += frames[frame].Processor / Openings;
             }
             const std::string prefix = name;
             if (skipped)
@@ -157,15 +171,10 @@ void HandsAnswer(benchmark::State& state) {
     TableSteps::TakeSuggestedBid(app);
     app.WaitUntil("the ask for the card", [] { return TableSteps::CurrentGame().IsToPlay(HumanSeat); });
     for (auto _ : state) {
-        std::vector<double> real;
-        double processor = 0;
-        for (int frame = 0; frame < Frames; ++frame) {
-            processor += DrawnFrame();
-            real.push_back(lastFrameRealMs);
-        }
-        state.counters["processor_ms"] = processor;
-        state.counters["worst_real_ms"] = *std::ranges::max_element(real);
-        state.counters["mean_real_ms"] = std::accumulate(real.begin(), real.end(), 0.0) / Frames;
+        const std::vector<FrameTimes> frames = DrawnFrames(Frames);
+        state.counters["processor_ms"] = Total(frames, &FrameTimes::Processor);
+        state.counters["worst_real_ms"] = Worst(frames, &FrameTimes::Real);
+        state.counters["mean_real_ms"] = Total(frames, &FrameTimes::Real) / Frames;
     }
 }
 BENCHMARK(HandsAnswer)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -183,11 +192,9 @@ void WheelSpin(benchmark::State& state) {
         // first to draw anything, the table and the wheel included, and would paint all their pictures.
         Probe::ColorAt({});
         app.Tap("Spin");
-        std::vector<double> frames;
-        for (int frame = 0; frame < Frames; ++frame)
-            frames.push_back(DrawnFrame());
-        state.counters["mean_ms"] = std::accumulate(frames.begin(), frames.end(), 0.0) / Frames;
-        state.counters["worst_ms"] = *std::ranges::max_element(frames);
+        const std::vector<FrameTimes> frames = DrawnFrames(Frames);
+        state.counters["mean_ms"] = Total(frames, &FrameTimes::Processor) / Frames;
+        state.counters["worst_ms"] = Worst(frames, &FrameTimes::Processor);
     }
 }
 BENCHMARK(WheelSpin)->Iterations(1)->Unit(benchmark::kMillisecond);
