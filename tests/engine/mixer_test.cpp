@@ -3,17 +3,17 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace spades {
 namespace {
 
-// A tenth of a second of silence, in one channel at 8 kHz.
-AudioClipPtr Silence() {
+// That many samples of silence, in one channel at 8 kHz: a tenth of a second by default.
+AudioClipPtr Silence(std::uint32_t samples = 800) {
     const auto word = [](std::string& bytes, std::uint32_t value, int size) {
         for (int i = 0; i < size; ++i)
             bytes += static_cast<char>(value >> (8 * i) & 0xff);
     };
-    constexpr std::uint32_t samples = 800;
     std::string bytes = "RIFF";
     word(bytes, 36 + 2 * samples, 4);
     bytes += "WAVEfmt ";
@@ -41,6 +41,29 @@ TEST(Mixer, OpensTheOutputForTheFirstSoundOnly) {
     EXPECT_FALSE(mixer.IsAwake());
     mixer.Play(1, clip, {});
     EXPECT_TRUE(mixer.IsAwake());
+}
+
+// The device sleeps a quiet time after its sounds have ended, so it must know when they end: a voice at twice the pitch
+// ends in half the time, and a looping one never does.
+TEST(Mixer, KnowsWhenItsVoicesEnd) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const AudioClipPtr twoSeconds = Silence(16'000);
+    ASSERT_TRUE(twoSeconds);
+    Mixer mixer;
+    EXPECT_EQ(mixer.SecondsOfSoundLeft(), 0);
+    mixer.Play(1, twoSeconds, {.Pitch = 2});
+    const double halved = mixer.SecondsOfSoundLeft();
+    EXPECT_GT(halved, 0);
+    EXPECT_LE(halved, 1);
+    mixer.Play(2, twoSeconds, {});
+    const double whole = mixer.SecondsOfSoundLeft();
+    EXPECT_GT(whole, 1);
+    EXPECT_LE(whole, 2);
+    mixer.Play(3, twoSeconds, {.Loop = true});
+    EXPECT_EQ(mixer.SecondsOfSoundLeft(), std::numeric_limits<double>::infinity());
+    for (const AudioDevice::VoiceID voice : {1, 2, 3})
+        mixer.Stop(voice);
+    EXPECT_EQ(mixer.SecondsOfSoundLeft(), 0);
 }
 
 } // namespace

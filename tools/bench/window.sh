@@ -28,6 +28,17 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
 # The main thread alone: its processor time, and how often it has been woken.
 main_ticks() { awk '{ print $14 + $15 }' "/proc/$game/task/$game/stat"; }
 wake_ups() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$game/task/$game/status"; }
+# Each thread's id, its time on a processor in nanoseconds, and its name: the main thread's "main", and "own" for the
+# game's other threads of no name of their own, such as the sound output's and the bots' workers.
+threads() {
+    local task time name
+    for task in /proc/$game/task/*; do
+        { read -r time _ <"$task/schedstat" && read -r name <"$task/comm"; } 2>/dev/null || continue
+        [ "${task##*/}" != "$game" ] || name=main
+        [ "$name" != spades ] || name=own
+        echo "${task##*/} $time ${name// /_}"
+    done
+}
 
 # The display is ready once it has answered.
 xdotool getmouselocation >/dev/null
@@ -69,16 +80,35 @@ start=$(ticks)
 woken=$(wake_ups)
 # The time since boot, which is perf's monotonic clock on a machine that has not been suspended.
 asked=$(awk '{ print $1 }' /proc/uptime)
-# Wake-ups in each five seconds, to show when they come.
+spent=$(mktemp)
+threads | sed 's/^/before /' >"$spent"
+# Wake-ups in each five seconds, to show when they come. In the first, the threads are looked at ten times a second, as
+# some live only while there is something to do, such as the sound output's.
 series=()
 for ((i = 0; i < idle_seconds / 5; ++i)); do
     before=$(wake_ups)
-    sleep 5
+    if ((i == 0)); then
+        for ((until = ${EPOCHREALTIME/[.,]/} + 5000000; ${EPOCHREALTIME/[.,]/} < until;)); do
+            threads >>"$spent"
+            sleep 0.1
+        done
+    else
+        sleep 5
+    fi
     series+=($(($(wake_ups) - before)))
     ((i > 0)) || { settled=$(ticks) && settled_woken=$(wake_ups); }
 done
 sleep $((idle_seconds % 5))
+threads >>"$spent"
 awk "BEGIN { print \"waiting for a card:\", ($(ticks) - $start) * 100 / $(getconf CLK_TCK) / $idle_seconds, \"% of a core\" }"
+# The threads' shares, each from its last look; a thread that began and ended between two looks is missed.
+awk '$1 == "before" { first[$2] = $3; next } { last[$1] = $2; name[$1] = $3 }
+    END {
+        for (id in last) spent[name[id]] += (last[id] - first[id]) / 1e6
+        for (n in spent) if (spent[n] >= 0.05) printf "%s%s %.1f ms", (shown++ ? ", " : "processor time by thread: "), n, spent[n]
+        print ""
+    }' "$spent"
+rm -f "$spent"
 awk "BEGIN { print \"wake-ups of the main thread while waiting:\", ($(wake_ups) - $woken) / $idle_seconds, \"a second\" }"
 echo "the same in each five seconds: ${series[*]}"
 if [ -n "${recording:-}" ]; then

@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -12,8 +13,9 @@
 namespace spades {
 namespace {
 
-// Long enough to stay awake from one card to the next while the bots play.
-constexpr std::chrono::seconds QuietTimeBeforeSleep(3);
+// Long enough to stay awake from one card to the next while the bots play. An awake output mixes silence at the cost
+// of sound, so the time is counted from when the last sound ends rather than from when it was asked for.
+constexpr std::chrono::milliseconds QuietTimeBeforeSleep(1000);
 
 } // namespace
 
@@ -32,19 +34,28 @@ private:
     void Run(const std::stop_token& stop) {
         Mixer mixer;
         while (!stop.stop_requested()) {
-            if (const Request request = Take(stop, mixer.IsAwake()))
+            if (const Request request = Take(stop, mixer.IsAwake() ? QuietTimeAfter(mixer) : Forever))
                 request(mixer);
             else
                 mixer.SleepIfSilent();
         }
     }
 
-    // The next request, or none when told to stop or when an awake mixer has had a quiet time.
-    Request Take(const std::stop_token& stop, bool isAwake) {
+    static constexpr auto Forever = std::chrono::milliseconds::max();
+
+    // Until the mixer's voices have ended and a quiet time has passed after them; forever while one loops.
+    static std::chrono::milliseconds QuietTimeAfter(const Mixer& mixer) {
+        const double left = mixer.SecondsOfSoundLeft();
+        if (!(left < 3600))
+            return Forever;
+        return QuietTimeBeforeSleep + std::chrono::milliseconds(static_cast<long long>(std::ceil(left * 1000)));
+    }
+
+    // The next request, or none when told to stop or when the wait is over.
+    Request Take(const std::stop_token& stop, std::chrono::milliseconds wait) {
         std::unique_lock lock(_Mutex);
         const auto hasRequest = [this] { return !_Requests.empty(); };
-        if (!(isAwake ? _Posted.wait_for(lock, stop, QuietTimeBeforeSleep, hasRequest)
-                      : _Posted.wait(lock, stop, hasRequest)))
+        if (!(wait == Forever ? _Posted.wait(lock, stop, hasRequest) : _Posted.wait_for(lock, stop, wait, hasRequest)))
             return nullptr;
         Request request = std::move(_Requests.front());
         _Requests.pop_front();

@@ -15,8 +15,8 @@ struct VoiceSettings {
 };
 
 // The loudspeakers. All work with the sound system happens on a thread of the device's own, so a slow or missing one
-// never holds up a frame, and the device sleeps after a few seconds of silence. Until Open is called, and on a machine
-// without sound, every request is dropped without a word.
+// never holds up a frame, and the device sleeps a second after its last sound has ended. Until Open is called, and on a
+// machine without sound, every request is dropped without a word.
 class AudioDevice {
 public:
     // One playing of a clip. Requests for a voice that has ended do nothing.

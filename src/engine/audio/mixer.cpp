@@ -6,8 +6,10 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <limits>
 #include <utility>
 
 namespace spades {
@@ -103,6 +105,33 @@ void Mixer::SleepIfSilent() {
     ForgetEndedVoices();
     if (_Voices.empty() && std::exchange(_IsAwake, false))
         alcDevicePauseSOFT(_Output->Device.get());
+}
+
+double Mixer::SecondsOfSoundLeft() const {
+    double left = 0;
+    for (const auto& [voice, source] : _Voices) {
+        ALint state = AL_STOPPED, looping = AL_FALSE, buffer = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING)
+            continue;
+        alGetSourcei(source, AL_LOOPING, &looping);
+        if (looping)
+            return std::numeric_limits<double>::infinity();
+        alGetSourcei(source, AL_BUFFER, &buffer);
+        ALint bytes = 0, bits = 16, channels = 1, rate = 0;
+        alGetBufferi(static_cast<ALuint>(buffer), AL_SIZE, &bytes);
+        alGetBufferi(static_cast<ALuint>(buffer), AL_BITS, &bits);
+        alGetBufferi(static_cast<ALuint>(buffer), AL_CHANNELS, &channels);
+        alGetBufferi(static_cast<ALuint>(buffer), AL_FREQUENCY, &rate);
+        ALfloat played = 0, pitch = 1;
+        alGetSourcef(source, AL_SEC_OFFSET, &played);
+        alGetSourcef(source, AL_PITCH, &pitch);
+        if (rate <= 0 || bits <= 0 || channels <= 0 || !(pitch > 0))
+            continue;
+        const double length = double(bytes) * 8 / (double(bits) * channels * rate);
+        left = std::max(left, (length - played) / pitch);
+    }
+    return left;
 }
 
 Mixer::Handle Mixer::BufferOf(const AudioClipPtr& clip) {

@@ -24,6 +24,8 @@ public:
 
     // Mixing silence costs as much as mixing sound, so an idle output is stopped until the next Play.
     void SleepIfSilent();
+    // How long until every voice has ended as it plays now: none without one, and no end while one loops.
+    double SecondsOfSoundLeft() const;
     bool IsAwake() const { return _IsAwake; }
 
 private:
