@@ -7,13 +7,12 @@
 namespace spades {
 namespace {
 
-// A tenth of a second of silence, in one channel at 8 kHz.
-AudioClipPtr Silence() {
+// Silence, a tenth of a second of it unless told otherwise, in one channel at 8 kHz.
+AudioClipPtr Silence(std::uint32_t samples = 800) {
     const auto word = [](std::string& bytes, std::uint32_t value, int size) {
         for (int i = 0; i < size; ++i)
             bytes += static_cast<char>(value >> (8 * i) & 0xff);
     };
-    constexpr std::uint32_t samples = 800;
     std::string bytes = "RIFF";
     word(bytes, 36 + 2 * samples, 4);
     bytes += "WAVEfmt ";
@@ -40,6 +39,25 @@ TEST(Mixer, OpensTheOutputForTheFirstSoundOnly) {
     mixer.Stop(1);
     EXPECT_FALSE(mixer.IsAwake());
     mixer.Play(1, clip, {});
+    EXPECT_TRUE(mixer.IsAwake());
+}
+
+// The clips' samples stayed in memory beside the output's own copy of them, doubling what each sound heard took.
+TEST(Mixer, KeepsOneCopyOfASoundOnceItIsHeard) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    // Long enough to be still playing when looked at, where a voice with nothing to play ends at once.
+    const AudioClipPtr clip = Silence(8000 * 60);
+    ASSERT_TRUE(clip);
+    Mixer mixer;
+    mixer.Play(1, clip, {});
+    EXPECT_TRUE(clip->Samples().empty());
+    EXPECT_FLOAT_EQ(clip->Length(), 60);
+    mixer.Stop(1);
+    mixer.SleepIfSilent();
+    ASSERT_FALSE(mixer.IsAwake());
+    // Played again, from the output's copy.
+    mixer.Play(2, clip, {});
+    mixer.SleepIfSilent();
     EXPECT_TRUE(mixer.IsAwake());
 }
 
