@@ -172,7 +172,7 @@ qsizetype HeldPictureBytes() {
     std::set<QString> counted;
     if (const PicturesAhead* held = World::Exists() ? World::Find<PicturesAhead>() : nullptr)
         for (const auto& [key, picture] : held->Pictures)
-            if (picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready && counted.insert(key).second)
+            if (counted.insert(key).second)
                 bytes += picture.get().sizeInBytes();
     return bytes;
 }

@@ -19,7 +19,7 @@ QImage CachedPicture(const QString& key, const std::function<QImage()>& make);
 
 // The bytes of the cached pictures that no item shows any more.
 qsizetype UnshownPictureBytes();
-// The bytes of the pictures painted ahead and held for a screen yet to come that no item has taken yet.
+// The bytes of the pictures painted ahead and held for a screen yet to come that no item has taken yet, once painted.
 qsizetype HeldPictureBytes();
 // How many times a picture was painted ahead that had been painted ahead before.
 int PicturesPaintedAheadAgain();
