@@ -20,8 +20,8 @@
 namespace spades {
 namespace {
 
-// How long the pictures painted for a screen to come are kept for it, which is what start-up may take after painting
-// them, remote configuration and the first advert included.
+// How long the pictures painted for a screen to come are kept for it at most, which is what start-up may take after
+// painting them, remote configuration and the first advert included.
 constexpr double PicturesAheadSeconds = 5;
 
 // A packed folder's header: its mark, its version, where its tree, data and names begin, and its flags.

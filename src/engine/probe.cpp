@@ -299,6 +299,10 @@ std::size_t UnshownPictureBytes() {
     return static_cast<std::size_t>(spades::UnshownPictureBytes());
 }
 
+std::size_t HeldPictureBytes() {
+    return static_cast<std::size_t>(spades::HeldPictureBytes());
+}
+
 int PicturesPaintedAheadAgain() {
     return spades::PicturesPaintedAheadAgain();
 }

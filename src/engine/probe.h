@@ -46,6 +46,8 @@ Color ColorAt(Vec2 world);
 std::vector<Color> PictureOf(std::string_view sprite, int width, int height);
 // What the pictures kept for screens that may come back take, beyond those that items show.
 std::size_t UnshownPictureBytes();
+// What the pictures painted ahead for a screen yet to come take, of those that no item has taken yet.
+std::size_t HeldPictureBytes();
 // How many times a picture was painted again on the painting threads, at the same size, since the game started.
 int PicturesPaintedAheadAgain();
 // The shown sprites and plates whose pictures, at the size they are to be drawn, are neither painted nor being painted,

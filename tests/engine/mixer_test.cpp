@@ -66,5 +66,24 @@ TEST(Mixer, KnowsWhenItsVoicesEnd) {
     EXPECT_EQ(mixer.SecondsOfSoundLeft(), 0);
 }
 
+// The clips' samples stayed in memory beside the output's own copy of them, doubling what each sound heard took.
+TEST(Mixer, KeepsOneCopyOfASoundOnceItIsHeard) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    // Long enough to be still playing when looked at, where a voice with nothing to play ends at once.
+    const AudioClipPtr clip = Silence(8000 * 60);
+    ASSERT_TRUE(clip);
+    Mixer mixer;
+    mixer.Play(1, clip, {});
+    EXPECT_TRUE(clip->Samples().empty());
+    EXPECT_FLOAT_EQ(clip->Length(), 60);
+    mixer.Stop(1);
+    mixer.SleepIfSilent();
+    ASSERT_FALSE(mixer.IsAwake());
+    // Played again, from the output's copy.
+    mixer.Play(2, clip, {});
+    mixer.SleepIfSilent();
+    EXPECT_TRUE(mixer.IsAwake());
+}
+
 } // namespace
 } // namespace spades

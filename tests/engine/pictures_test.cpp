@@ -27,5 +27,19 @@ TEST_F(PictureCache, KeepsWhatStartUpPaintedForTheWelcomeScreenUntilItIsDrawn) {
     EXPECT_EQ(Probe::PicturesPaintedAheadAgain(), before);
 }
 
+// What start-up painted for the welcome screen was held for five seconds whether the screen had taken it or not, so
+// that a player who went on at once had the welcome screen's pictures in memory beside the table's.
+TEST_F(PictureCache, LetsGoOfWhatStartUpPaintedOnceTheWelcomeScreenHasTakenIt) {
+    Start();
+    WaitForScreen(ScreenIDs::WelcomeScreen);
+    ASSERT_GT(Probe::HeldPictureBytes(), 1u << 20);
+    Probe::ColorAt({});
+    EXPECT_LT(Probe::HeldPictureBytes(), 256u << 10);
+    Tap("UIWelcomeScreen/Continue");
+    WaitUntil("the table", [this] { return IsOnTop(ScreenIDs::Game); });
+    Probe::ColorAt({});
+    EXPECT_LE(Probe::UnshownPictureBytes() + Probe::HeldPictureBytes(), (1u << 20) + (256u << 10));
+}
+
 } // namespace
 } // namespace spades

@@ -54,13 +54,14 @@ AudioClipPtr AudioClip::FromWav(std::string_view bytes) {
     clip._Channels = static_cast<int>(channels);
     clip._SampleRate = static_cast<int>(sampleRate);
     clip._Samples.resize(data.size() / BytesPerSample);
+    clip._Frames = clip._Samples.size() / channels;
     for (size_t i = 0; i < clip._Samples.size(); ++i)
         clip._Samples[i] = static_cast<std::int16_t>(LittleEndian(data, i * BytesPerSample, BytesPerSample));
     return std::make_shared<const AudioClip>(std::move(clip));
 }
 
 float AudioClip::Length() const {
-    return static_cast<float>(_Samples.size()) / static_cast<float>(_Channels * _SampleRate);
+    return static_cast<float>(_Frames) / static_cast<float>(_SampleRate);
 }
 
 } // namespace spades

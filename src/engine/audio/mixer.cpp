@@ -140,6 +140,8 @@ Mixer::Handle Mixer::BufferOf(const AudioClipPtr& clip) {
         alGenBuffers(1, &buffer);
         alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->Samples().data(),
                      static_cast<ALsizei>(clip->Samples().size_bytes()), clip->SampleRate());
+        // The buffer holds a copy; each later play of the clip uses the buffer.
+        clip->LetGoOfSamples();
     }
     return buffer;
 }

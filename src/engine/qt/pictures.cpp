@@ -11,6 +11,7 @@
 #include <climits>
 #include <future>
 #include <malloc.h>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -97,10 +98,16 @@ std::unordered_map<QString, int>& Paintings() {
 }
 
 // Pictures painted ahead for a screen yet to come, held so that the cache does not give them back as unshown before
-// the screen is drawn.
+// the screen is drawn. Each is let go of as soon as an item takes it, as the cache then keeps it for as long as it is
+// shown: held longer, those of a screen left soon after it was drawn outlived it, beside the next screen's.
 struct PicturesAhead : Owner {
-    std::vector<std::shared_future<QImage>> Pictures;
+    std::vector<std::pair<QString, std::shared_future<QImage>>> Pictures;
 };
+
+void LetGoOfHeld(const QString& key) {
+    if (PicturesAhead* held = World::Exists() ? World::Find<PicturesAhead>() : nullptr)
+        std::erase_if(held->Pictures, [&key](const auto& picture) { return picture.first == key; });
+}
 
 // Where PaintAhead holds what it paints, while PaintAheadFor runs.
 PicturesAhead*& Holding() {
@@ -135,6 +142,7 @@ double PixelDensity() {
 
 QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
     GiveEachPictureItsOwnMemory();
+    LetGoOfHeld(key);
     if (const auto cached = Cache().find(key); cached != Cache().end()) {
         cached->second.LastUse = NextUse();
         return cached->second.Image;
@@ -159,6 +167,16 @@ int PicturesPaintedAheadAgain() {
     return again;
 }
 
+qsizetype HeldPictureBytes() {
+    qsizetype bytes = 0;
+    std::set<QString> counted;
+    if (const PicturesAhead* held = World::Exists() ? World::Find<PicturesAhead>() : nullptr)
+        for (const auto& [key, picture] : held->Pictures)
+            if (counted.insert(key).second)
+                bytes += picture.get().sizeInBytes();
+    return bytes;
+}
+
 bool IsCachedOrPainting(const QString& key) {
     return Cache().contains(key) || Painting().contains(key);
 }
@@ -178,20 +196,20 @@ void PaintAhead(const QString& key, QSize pixels, std::function<QImage()> make) 
         if (holding) {
             std::promise<QImage> done;
             done.set_value(cached->second.Image);
-            holding->Pictures.push_back(done.get_future().share());
+            holding->Pictures.emplace_back(key, done.get_future().share());
         }
         return;
     }
     if (const auto painting = Painting().find(key); painting != Painting().end()) {
         if (holding)
-            holding->Pictures.push_back(painting->second);
+            holding->Pictures.emplace_back(key, painting->second);
         return;
     }
     ++Paintings()[key];
     auto painted = std::make_shared<std::packaged_task<QImage()>>(std::move(make));
     const auto& [entry, added] = Painting().emplace(key, painted->get_future().share());
     if (holding)
-        holding->Pictures.push_back(entry->second);
+        holding->Pictures.emplace_back(key, entry->second);
     // The largest first, as they take the longest: a screen's pictures, asked for together, are then done soonest,
     // where its background, started last, kept its first frame waiting.
     Painters().start([painted] { (*painted)(); },

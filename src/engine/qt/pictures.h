@@ -19,6 +19,8 @@ QImage CachedPicture(const QString& key, const std::function<QImage()>& make);
 
 // The bytes of the cached pictures that no item shows any more.
 qsizetype UnshownPictureBytes();
+// The bytes of the pictures painted ahead and held for a screen yet to come that no item has taken yet, once painted.
+qsizetype HeldPictureBytes();
 // How many times a picture was painted ahead that had been painted ahead before.
 int PicturesPaintedAheadAgain();
 // Whether the picture is cached, or being painted or painted ahead.
@@ -31,8 +33,8 @@ void PaintAhead(const QString& key, QSize pixels, std::function<QImage()> make);
 // Waits for the pictures being painted ahead and drops them, as they are painted with Qt, which must outlive that.
 void FinishPainting();
 
-// Runs `paint`, and holds what the PaintAhead calls in it paint for that many seconds, as pictures of a screen that is
-// yet to be made, which no item shows until then.
+// Runs `paint`, and holds what the PaintAhead calls in it paint, as pictures of a screen that is yet to be made, which
+// no item shows until then: each until an item takes it, and none for longer than that many seconds.
 void PaintAheadFor(double seconds, const std::function<void()>& paint);
 
 // Draws the picture over the whole item.
