@@ -19,17 +19,19 @@ QQuickItem* Stage() {
     return &Host::Get().Stage();
 }
 
-// Only the children that hold something wanted are put in order, which in most searches is one or none.
+// Only the children that hold something wanted are put in order, which in most searches is one or none. A search for
+// what may take input need not go into disabled items: nothing below them does.
+template <bool OnlyEnabled = false>
 void CollectFrontToBack(QQuickItem* item, const auto& isWanted, QList<QQuickItem*>& items) {
     const QList<QQuickItem*> children = item->childItems();
     const qsizetype first = items.size();
     QVarLengthArray<double, 64> depths;
     for (auto front = children.crbegin(); front != children.crend(); ++front) {
         QQuickItem* const child = *front;
-        if (!child->isVisible())
+        if (!child->isVisible() || (OnlyEnabled && !child->isEnabled()))
             continue;
         const qsizetype before = items.size();
-        CollectFrontToBack(child, isWanted, items);
+        CollectFrontToBack<OnlyEnabled>(child, isWanted, items);
         if (items.size() == before)
             continue;
         const auto place = std::ranges::upper_bound(depths, child->z(), std::greater());
@@ -41,9 +43,10 @@ void CollectFrontToBack(QQuickItem* item, const auto& isWanted, QList<QQuickItem
 }
 
 // The active items that are wanted, those drawn on top first.
+template <bool OnlyEnabled = false>
 QList<QQuickItem*> ActiveItems(const auto& isWanted) {
     QList<QQuickItem*> items;
-    CollectFrontToBack(Stage(), isWanted, items);
+    CollectFrontToBack<OnlyEnabled>(Stage(), isWanted, items);
     return items;
 }
 
@@ -64,9 +67,12 @@ bool Polish(QQuickItem* item) {
 }
 
 // Lays the items out as for a picture: no one does that for frames that are not drawn. Returns the active items
-// that are wanted, found in the same walk: laying out moves items but changes none of them.
+// that are wanted, found in the same walk: laying out moves items but changes none of them. The items below a disabled
+// one only draw, and none of those is laid out by polishing, so a search for what takes input passes them by.
+template <bool OnlyEnabled = false>
 QList<QQuickItem*> Settle(const auto& isWanted) {
-    QList<QQuickItem*> items = ActiveItems([&](QQuickItem* item) { return Polish(item) || isWanted(item); });
+    QList<QQuickItem*> items =
+        ActiveItems<OnlyEnabled>([&](QQuickItem* item) { return Polish(item) || isWanted(item); });
     Objects().SyncCarriers();
     return items;
 }
@@ -82,7 +88,7 @@ bool IsWithin(QQuickItem* item, const QQuickItem* ancestor) {
 }
 
 QList<QQuickItem*> InputItems() {
-    return Settle([](QQuickItem* item) { return item->acceptedMouseButtons() && item->isEnabled(); });
+    return Settle<true>([](QQuickItem* item) { return item->acceptedMouseButtons() && item->isEnabled(); });
 }
 
 bool Covers(const QQuickItem* item, QPointF scenePoint) {
@@ -161,7 +167,7 @@ std::vector<Node> FindEach(const std::vector<std::string>& paths) {
         wanted.insert((names.emplace_back(ToQt(path).split('/'))).last());
     // In drawing order, whatever other names are collected beside them.
     const QList<QQuickItem*> candidates =
-        ActiveItems([&](QQuickItem* item) { return wanted.contains(item->objectName()); });
+        ActiveItems<true>([&](QQuickItem* item) { return wanted.contains(item->objectName()); });
     std::vector<Node> found;
     for (const QStringList& path : names) {
         QList<QQuickItem*> named;

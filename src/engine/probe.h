@@ -10,7 +10,8 @@ namespace spades::Probe {
 // The active object with that name; "UIBidScreen/Confirm" looks for Confirm inside UIBidScreen. Of several, the one
 // drawn on top.
 Node Find(std::string_view path);
-// What Find gives for each path, from one look at the scene.
+// What Find gives for each path, from one look at the scene, but among enabled items only: those below a disabled one
+// only draw, and are never to be tapped.
 std::vector<Node> FindEach(const std::vector<std::string>& paths);
 // As Find, among the objects lifted to that sorting order only, as overlays are. While nothing is on that layer the
 // look costs next to nothing, where Find walks the whole scene.

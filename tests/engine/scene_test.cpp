@@ -119,6 +119,36 @@ TEST_F(Scenes, ASortingOrderDecidesWhatIsSeenAndTappedWhateverTheParent) {
     EXPECT_EQ(Probe::ColorAt({}), (Color{0, 0, 1}));
 }
 
+// Parts that only draw are left out of the search for what a press reaches, so a control that code puts into one later
+// must still be reached: made there, moved there, or put there from a sorting order.
+TEST_F(Scenes, AControlPutIntoAPartThatOnlyDrawsTakesTaps) {
+    const Node trial = Make(R"(
+        Sprite { objectName: "Picture"; anchors.fill: parent }
+        Item { objectName: "Frame"; anchors.fill: parent; Plate { objectName: "Face"; anchors.fill: parent } }
+        Item { objectName: "Shelf"; anchors.fill: parent })");
+    const Asset control(_Folder.Write("Control.qml", "import Engine\nTouch { width: 2000; height: 2000 }"));
+    int clicks = 0;
+    const auto tapped = [&](const Node& made) {
+        Button(made).OnClick(_Owner, [&] { ++clicks; });
+        TapAt({});
+        return std::exchange(clicks, 0) == 1;
+    };
+
+    EXPECT_TRUE(tapped(control.Instantiate(trial.Part("Picture")))) << "made in a picture";
+    trial.Part("Picture").Destroy();
+    Step();
+
+    const Node moved = control.Instantiate(trial.Part("Shelf"));
+    moved.SetParent(trial.Part("Face"));
+    EXPECT_TRUE(tapped(moved)) << "moved into a plate within a plain item";
+
+    const Node lifted = Node::Create("Holder", trial.Part("Shelf"));
+    const Node inner = control.Instantiate(lifted);
+    inner.SetSortingOrder(5);
+    inner.ClearSortingOrder();
+    EXPECT_TRUE(tapped(inner)) << "made in an empty object, and back from a sorting order";
+}
+
 TEST_F(Scenes, ADragIsNoClickAndEndsEvenOutsideTheWindow) {
     const Button card = Make("Touch { objectName: 'Card'; anchors.fill: parent }").Part("Card");
     std::vector<DragPhase> phases;

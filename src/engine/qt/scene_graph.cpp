@@ -4,12 +4,61 @@
 #include "base/text.h"
 #include "engine/display.h"
 #include "engine/qt/host.h"
+#include "engine/qt/plate_item.h"
+#include "engine/qt/sprite_item.h"
 #include "engine/scene.h"
 #include "engine/world.h"
 
 #include <QQmlComponent>
 
 namespace spades {
+namespace {
+
+// The kinds of item that only draw: plain items, pictures, plates, texts and rectangles. Other kinds may take input,
+// or make children of their own later, as a list makes its rows.
+bool OnlyDraws(const QQuickItem* item) {
+    if (item->acceptedMouseButtons() != Qt::NoButton || item->acceptHoverEvents())
+        return false;
+    static const QByteArray drawing[] = {QQuickItem::staticMetaObject.className(),
+                                         SpriteItem::staticMetaObject.className(),
+                                         PlateItem::staticMetaObject.className(), "QQuickText", "QQuickRectangle"};
+    // A template's own types are made by QML on top of one of Qt's or ours.
+    const QMetaObject* kind = item->metaObject();
+    while (kind->superClass() && (strstr(kind->className(), "_QMLTYPE_") || strstr(kind->className(), "_QML_")))
+        kind = kind->superClass();
+    if (std::ranges::find(drawing, QByteArrayView(kind->className())) == std::end(drawing))
+        return false;
+    // A flickable's content gets its children from Qt, as they scroll into sight.
+    const QQuickItem* parent = item->parentItem();
+    if (parent && parent->inherits("QQuickFlickable"))
+        return false;
+    // Pointer handlers are the item's QObject children.
+    return std::ranges::none_of(item->children(),
+                                [](const QObject* child) { return child->inherits("QQuickPointerHandler"); });
+}
+
+// Qt looks for what a press reaches in every shown and enabled item, mapping the point into each; most of the items
+// of a table only draw. The topmost of those that only draw, with all below them, are disabled, which Qt skips along
+// with everything below. Returns whether the item only draws, with all below it, for its parent to disable.
+bool Quieten(QQuickItem* item) {
+    const QList<QQuickItem*> children = item->childItems();
+    QVarLengthArray<bool, 16> quiet;
+    for (QQuickItem* child : children)
+        quiet.push_back(Quieten(child));
+    if (std::ranges::all_of(quiet, std::identity()) && OnlyDraws(item))
+        return true;
+    for (qsizetype i = 0; i < children.size(); ++i)
+        if (quiet[i])
+            children[i]->setEnabled(false);
+    return false;
+}
+
+} // namespace
+
+void SceneGraph::Admit(QQuickItem* parent) {
+    for (QQuickItem* item = parent; item && !item->isEnabled(); item = item->parentItem())
+        item->setEnabled(true);
+}
 
 Node SceneGraph::Root() {
     return NodeOf(&Host::Get().Stage());
@@ -43,6 +92,7 @@ void SceneGraph::Forget(QQuickItem* item) {
 }
 
 Node SceneGraph::CreateEmpty(const QString& name, const Node& parent) {
+    Admit(ItemOf(parent));
     auto* item = new FillerItem(ItemOf(parent));
     item->setObjectName(name);
     return NodeOf(item);
@@ -55,6 +105,7 @@ Node SceneGraph::Instantiate(QQmlComponent& component, QQmlContext* context, con
         component.isReady() ? component.beginCreate(context ? context : Host::Get().RootContext()) : nullptr;
     auto* item = qobject_cast<QQuickItem*>(object);
     if (item) {
+        Admit(parentItem);
         item->setParent(parentItem);
         item->setParentItem(parentItem);
         if (made)
@@ -68,6 +119,8 @@ Node SceneGraph::Instantiate(QQmlComponent& component, QQmlContext* context, con
                            component.errorString().trimmed().toStdString()));
     }
 
+    if (Quieten(item))
+        item->setEnabled(false);
     Node node = NodeOf(item);
     node.Object()->TemplateName = templateName;
     if (item->objectName().isEmpty())
@@ -104,10 +157,12 @@ QList<QQuickItem*> SceneGraph::Subtree(QQuickItem* item) const {
 
 void SceneGraph::Reparent(SceneObject& object, QQuickItem* parent) {
     object.Item->setParent(parent);
-    if (object.Carrier)
+    if (object.Carrier) {
         FollowParent(object, parent);
-    else
+    } else {
+        Admit(parent);
         object.Item->setParentItem(parent);
+    }
 }
 
 bool SceneGraph::AcceptsInput(QQuickItem* item) const {

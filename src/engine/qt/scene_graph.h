@@ -106,6 +106,9 @@ public:
 private:
     SceneObject* Known(QQuickItem* item) const;
     void Forget(QQuickItem* item);
+    // Enables an item that is to get a child, and the items above it that were disabled as only drawing: the child
+    // may take input.
+    static void Admit(QQuickItem* parent);
     void EndComponents(const std::vector<Node>& nodes);
     void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::*wanted);
     void FollowParent(SceneObject& object, QQuickItem* parent);

@@ -28,6 +28,7 @@ void SceneGraph::Lift(SceneObject& object, int order) {
 void SceneGraph::Lower(SceneObject& object) {
     if (!object.Carrier || !object.TrueParent)
         return;
+    Admit(object.TrueParent);
     object.Item->setParentItem(object.TrueParent);
     if (object.NextSibling && object.NextSibling->parentItem() == object.TrueParent)
         object.Item->stackBefore(object.NextSibling);

@@ -36,11 +36,15 @@ double StageItem::PixelDensity() const {
 
 FillerItem::FillerItem(QQuickItem* parent) : QQuickItem(parent) {
     Fill(parent);
+    // Empty, it takes no input, and the search for what a press reaches passes it by while disabled.
+    setEnabled(false);
 }
 
 void FillerItem::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemParentHasChanged)
         Fill(data.item);
+    else if (change == ItemChildAddedChange)
+        setEnabled(true);
     QQuickItem::itemChange(change, data);
 }
 
