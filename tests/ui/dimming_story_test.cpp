@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "progression/goals/goals_manager.h"
 #include "support/app_test.h"
+#include "ui/model/layers.h"
 #include "ui/navigation/ui_manager.h"
 
 namespace spades {
@@ -142,6 +143,28 @@ TEST_F(Dimming, ShowsTheSheetFromTheFirstFrameOfItsOpening) {
             WaitUntil("the sheet to close", [] { return UIManager::Instance().IsIdle(); });
             Advance(0.5);
         }
+    }
+}
+
+// As when the game asks for a sheet between frames, so that its opening begins in the frame in which it is made: the
+// panel shows in that very frame.
+TEST_F(Dimming, ShowsASheetAskedForBetweenFramesFromItsFirstFrame) {
+    SitDown();
+    const auto luminance = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const float bareMiddle = luminance(Probe::ColorAt({}));
+    for (const ScreenID sheet : {ScreenIDs::Menu, ScreenIDs::Store}) {
+        SCOPED_TRACE(sheet.Name);
+        UIManager::Instance().QueuePush(sheet, {}, Layers::AboveMenu);
+        World::Current().Step();
+        const float middle = luminance(Probe::ColorAt({}));
+        const float dimming = Brightness() / _Bare;
+        ASSERT_LT(dimming, 0.99f) << "the opening has not begun";
+        EXPECT_GT(std::abs(middle - bareMiddle * dimming), 0.012f) << "middle " << middle;
+
+        WaitForScreen(sheet);
+        Tap(std::string(sheet.Name) + "/Close");
+        WaitUntil("the sheet to close", [] { return UIManager::Instance().IsIdle(); });
+        Advance(0.5);
     }
 }
 
