@@ -20,19 +20,7 @@ Screen {
     property real fade: 1
     readonly property real faceOpacity: fade
 
-    // Whether the window has been drawn since the sheet was made. The picture of the panel below shows nothing in the
-    // frame in which it is first drawn, so it is drawn first unseen: in the frame in which the sheet is made, where the
-    // opening has not yet begun and nothing of the sheet shows; or, where the opening has begun by then, beside the
-    // panel itself.
-    property bool drawn
-
     popDelay: 0.25
-
-    Connections {
-        target: sheet.Window.window
-        enabled: !sheet.drawn
-        function onAfterRendering() { sheet.drawn = true }
-    }
 
     Touch {
         id: backdrop
@@ -48,8 +36,7 @@ Screen {
 
         property real zoom: 1
 
-        // Not quite nothing before the window is first drawn, or the picture below would not be drawn either.
-        opacity: sheet.drawn ? sheet.fade : Math.max(sheet.fade, 0.0015)
+        opacity: sheet.fade
         x: (sheet.width - width) / 2
         y: 100 + (sheet.room - height) / 2
         width: sheet.panelWidth
@@ -101,22 +88,25 @@ Screen {
             }
         }
         // While it zooms, the panel is drawn into one picture at the window's resolution and that picture is scaled:
-        // scaling each of its parts on its own, in every frame, is slow in software. The picture is not drawn while the
-        // panel stands still, but lives as long as the sheet: made afresh as the panel begins to close, it would show
-        // nothing in that frame. Until the window is first drawn it covers a single pixel, too faint to change it, so
-        // that drawing it unseen does not draw the window again beneath it.
+        // scaling each of its parts on its own, in every frame, is slow in software. The picture is drawn while the
+        // panel zooms, from the frame in which the sheet is made, and shown by the snapshot; the source itself has no
+        // size, so that it shows nothing of its own.
         ShaderEffectSource {
+            id: picture
+            width: 0
+            height: 0
+            sourceItem: face
+            hideSource: frame.zoom != 1
+            textureSize: Qt.size(Math.round(face.width * Stage.pixelDensity), Math.round(face.height * Stage.pixelDensity))
+        }
+        Snapshot {
             x: face.x
             y: face.y
-            width: sheet.drawn ? face.width : 1
-            height: sheet.drawn ? face.height : 1
-            sourceItem: face
-            hideSource: frame.zoom != 1 && (sheet.drawn || sheet.fade == 0)
-            // The software renderer takes a picture drawn afresh at full opacity for an opaque one, and leaves out
-            // what lies below it: a shade less is still drawn at full opacity. Beside the panel itself, unseen.
-            opacity: hideSource ? 0.999 : sheet.drawn ? 0 : 0.0015
+            width: face.width
+            height: face.height
+            source: picture
+            visible: frame.zoom != 1
             smooth: true
-            textureSize: Qt.size(Math.round(face.width * Stage.pixelDensity), Math.round(face.height * Stage.pixelDensity))
         }
     }
     Clip {

@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "progression/goals/goals_manager.h"
 #include "support/app_test.h"
+#include "ui/model/layers.h"
 #include "ui/navigation/ui_manager.h"
 
 namespace spades {
@@ -23,13 +24,15 @@ protected:
         _Bare = Brightness();
     }
 
+    static float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
     // Of the felt at the table's left edge, below the seat and above the hand, where no panel reaches. A speck of
     // confetti lights one spot at most, so the darkest of three counts.
     static float Brightness() {
         float darkest = 1;
         for (const float y : {-1.0f, -1.7f, -2.4f}) {
             const Color c = Probe::ColorAt({-2.7f, y});
-            darkest = std::min(darkest, 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b);
+            darkest = std::min(darkest, Luminance(c));
         }
         return darkest;
     }
@@ -108,8 +111,7 @@ TEST_F(Dimming, NeverHidesTheTableWhileTheMenuOpens) {
 // nearer to what it shows once open. Each sheet opens twice, the settings the second time from where they were kept.
 TEST_F(Dimming, ShowsTheSheetFromTheFirstFrameOfItsOpening) {
     SitDown();
-    const auto luminance = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
-    const float bareMiddle = luminance(Probe::ColorAt({}));
+    const float bareMiddle = Luminance(Probe::ColorAt({}));
     for (const auto& [button, sheet] :
          {std::pair{"UIGameScreen/Menu", ScreenIDs::Menu}, std::pair{"UIGameScreen/Settings", ScreenIDs::Settings}}) {
         for (int time = 1; time <= 2; ++time) {
@@ -122,7 +124,7 @@ TEST_F(Dimming, ShowsTheSheetFromTheFirstFrameOfItsOpening) {
             for (int frame = 0; middles.size() < 15; ++frame) {
                 ASSERT_LT(frame, 45) << "the sheet did not open";
                 World::Current().Step();
-                const float middle = luminance(Probe::ColorAt({}));
+                const float middle = Luminance(Probe::ColorAt({}));
                 const float dimming = Brightness() / _Bare;
                 if (dimming > 0.99f)
                     continue;
@@ -142,6 +144,27 @@ TEST_F(Dimming, ShowsTheSheetFromTheFirstFrameOfItsOpening) {
             WaitUntil("the sheet to close", [] { return UIManager::Instance().IsIdle(); });
             Advance(0.5);
         }
+    }
+}
+
+// As when the game asks for a sheet between frames, so that its opening begins in the frame in which it is made: the
+// panel shows in that very frame.
+TEST_F(Dimming, ShowsASheetAskedForBetweenFramesFromItsFirstFrame) {
+    SitDown();
+    const float bareMiddle = Luminance(Probe::ColorAt({}));
+    for (const ScreenID sheet : {ScreenIDs::Menu, ScreenIDs::Store}) {
+        SCOPED_TRACE(sheet.Name);
+        UIManager::Instance().QueuePush(sheet, {}, Layers::AboveMenu);
+        World::Current().Step();
+        const float middle = Luminance(Probe::ColorAt({}));
+        const float dimming = Brightness() / _Bare;
+        ASSERT_LT(dimming, 0.99f) << "the opening has not begun";
+        EXPECT_GT(std::abs(middle - bareMiddle * dimming), 0.012f) << "middle " << middle;
+
+        WaitForScreen(sheet);
+        Tap(std::string(sheet.Name) + "/Close");
+        WaitUntil("the sheet to close", [] { return UIManager::Instance().IsIdle(); });
+        Advance(0.5);
     }
 }
 

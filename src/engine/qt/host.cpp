@@ -7,6 +7,7 @@
 #include "engine/qt/pictures.h"
 #include "engine/qt/plate_item.h"
 #include "engine/qt/shower_item.h"
+#include "engine/qt/snapshot_item.h"
 #include "engine/qt/sparks_item.h"
 #include "engine/qt/sprite_item.h"
 #include "engine/qt/touch_item.h"
@@ -186,6 +187,7 @@ Host::Host(bool headless) {
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "Sprite");
     qmlRegisterType<SparksItem>("Engine", 1, 0, "Sparks");
     qmlRegisterType<ShowerItem>("Engine", 1, 0, "Shower");
+    qmlRegisterType<SnapshotItem>("Engine", 1, 0, "Snapshot");
     qmlRegisterType<TouchItem>("Engine", 1, 0, "Touch");
     qmlRegisterType<TrackItem>("Engine", 1, 0, "Track");
     qmlRegisterSingletonInstance("Engine", 1, 0, "Stage", &_Stage);
