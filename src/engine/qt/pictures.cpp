@@ -104,8 +104,13 @@ struct PicturesAhead : Owner {
     std::vector<std::pair<QString, std::shared_future<QImage>>> Pictures;
 };
 
+// Those held now, if any.
+PicturesAhead* Held() {
+    return World::Exists() ? World::Find<PicturesAhead>() : nullptr;
+}
+
 void LetGoOfHeld(const QString& key) {
-    if (PicturesAhead* held = World::Exists() ? World::Find<PicturesAhead>() : nullptr)
+    if (PicturesAhead* held = Held())
         std::erase_if(held->Pictures, [&key](const auto& picture) { return picture.first == key; });
 }
 
@@ -170,7 +175,7 @@ int PicturesPaintedAheadAgain() {
 qsizetype HeldPictureBytes() {
     qsizetype bytes = 0;
     std::set<QString> counted;
-    if (const PicturesAhead* held = World::Exists() ? World::Find<PicturesAhead>() : nullptr)
+    if (const PicturesAhead* held = Held())
         for (const auto& [key, picture] : held->Pictures)
             if (counted.insert(key).second)
                 bytes += picture.get().sizeInBytes();
