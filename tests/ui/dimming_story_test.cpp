@@ -73,6 +73,14 @@ protected:
 
     bool HasOpened(ScreenID id) const { return IsOnTop(id) && UIManager::Instance().IsIdle(); }
 
+    // Closes an opening or open sheet by its own button, once it takes taps, and lets the table settle.
+    void CloseSheet(ScreenID sheet) {
+        WaitForScreen(sheet);
+        Tap(std::string(sheet.Name) + "/Close");
+        WaitUntil("the sheet to close", [] { return UIManager::Instance().IsIdle(); });
+        Advance(0.5);
+    }
+
     float _Bare = 0;
 };
 
@@ -139,10 +147,7 @@ TEST_F(Dimming, ShowsTheSheetFromTheFirstFrameOfItsOpening) {
                           std::abs(middles[frame - 1] - middles.back()) + 0.01f)
                     << "frame " << frame;
 
-            WaitForScreen(sheet);
-            Tap(std::string(sheet.Name) + "/Close");
-            WaitUntil("the sheet to close", [] { return UIManager::Instance().IsIdle(); });
-            Advance(0.5);
+            CloseSheet(sheet);
         }
     }
 }
@@ -161,10 +166,7 @@ TEST_F(Dimming, ShowsASheetAskedForBetweenFramesFromItsFirstFrame) {
         ASSERT_LT(dimming, 0.99f) << "the opening has not begun";
         EXPECT_GT(std::abs(middle - bareMiddle * dimming), 0.012f) << "middle " << middle;
 
-        WaitForScreen(sheet);
-        Tap(std::string(sheet.Name) + "/Close");
-        WaitUntil("the sheet to close", [] { return UIManager::Instance().IsIdle(); });
-        Advance(0.5);
+        CloseSheet(sheet);
     }
 }
 
