@@ -22,6 +22,13 @@ Screen {
 
     popDelay: 0.25
 
+    // While the panel zooms, and after until something there changes, the table beneath is drawn from one picture,
+    // drawn again only in a frame in which the table changes.
+    Beneath {
+        anchors.fill: parent
+        held: frame.zoom != 1
+        smooth: false
+    }
     Touch {
         id: backdrop
         objectName: "Backdrop"
