@@ -96,8 +96,9 @@ Screen {
         }
         // While it zooms, the panel is drawn into one picture at the window's resolution and that picture is scaled:
         // scaling each of its parts on its own, in every frame, is slow in software. The picture is drawn while the
-        // panel zooms, from the frame in which the sheet is made, and shown by the snapshot; the source itself has no
-        // size, so that it shows nothing of its own.
+        // panel zooms, from the first frame that shows the sheet, and shown by the snapshot; the source itself has no
+        // size, so that it shows nothing of its own. A sheet made by a tap shows nothing in the frame that makes it,
+        // which draws the table's picture beneath instead.
         ShaderEffectSource {
             id: picture
             width: 0
@@ -112,7 +113,7 @@ Screen {
             width: face.width
             height: face.height
             source: picture
-            visible: frame.zoom != 1
+            visible: frame.zoom != 1 && (sheet.fade > 0 || sheet.dimHeld)
             smooth: true
         }
     }
