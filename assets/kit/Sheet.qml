@@ -97,14 +97,16 @@ Screen {
         // While it zooms, the panel is drawn into one picture at the window's resolution and that picture is scaled:
         // scaling each of its parts on its own, in every frame, is slow in software. The picture is drawn while the
         // panel zooms, from the first frame that shows the sheet, and shown by the snapshot; the source itself has no
-        // size, so that it shows nothing of its own. A sheet made by a tap shows nothing in the frame that makes it,
-        // which draws the table's picture beneath instead.
+        // size, so that it shows nothing of its own, and draws the picture the right way up, which is cheaper to draw
+        // and to show. A sheet made by a tap shows nothing in the frame that makes it, which draws the table's picture
+        // beneath instead.
         ShaderEffectSource {
             id: picture
             width: 0
             height: 0
             sourceItem: face
             hideSource: frame.zoom != 1
+            textureMirroring: ShaderEffectSource.NoMirroring
             textureSize: Qt.size(Math.round(face.width * Stage.pixelDensity), Math.round(face.height * Stage.pixelDensity))
         }
         Snapshot {
@@ -113,6 +115,7 @@ Screen {
             width: face.width
             height: face.height
             source: picture
+            upright: true
             visible: frame.zoom != 1 && (sheet.fade > 0 || sheet.dimHeld)
             smooth: true
         }

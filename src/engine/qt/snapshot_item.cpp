@@ -185,9 +185,11 @@ QSGNode* SnapshotItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!node) {
         QSGImageNode* image = window()->createImageNode();
         image->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+        // By default the source draws its picture upside down, through a mirrored projection, and the node turns it
+        // back; drawn the right way up, neither the drawing nor the showing takes the slower path of a mirrored one.
         if (!_Upright)
             image->setTextureCoordinatesTransform(QSGImageNode::MirrorVertically);
-        node = new Node(*this, image, _Upright);
+        node = new Node(*this, image, _Opaque);
     }
     QSGImageNode& image = node->Image();
     image.setTexture(picture);

@@ -13,6 +13,8 @@ namespace spades {
 class SnapshotItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* source READ Source WRITE SetSource NOTIFY sourceChanged)
+    // Whether the source draws its picture the right way up (with no mirroring), rather than as it does by default.
+    Q_PROPERTY(bool upright MEMBER _Upright)
 
 public:
     explicit SnapshotItem(QQuickItem* parent = nullptr);
@@ -25,8 +27,8 @@ Q_SIGNALS:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-    // The picture drawn the right way up and covering all beneath it, as a hold's is, rather than turned as the
-    // source draws it by default.
+    // The picture covers all beneath it, as a hold's does.
+    void SetOpaque() { _Opaque = true; }
     void SetUpright() { _Upright = true; }
     // Each time the picture is drawn anew.
     virtual void PictureDrawn() {}
@@ -44,6 +46,7 @@ private:
     // Drawn since its node last looked: the node then has to be drawn again.
     bool _Drawn = false;
     bool _Upright = false;
+    bool _Opaque = false;
 };
 
 // `Beneath`: while `held`, shows all that is drawn beneath its screen from one picture, which is drawn again only in a
@@ -57,7 +60,10 @@ class BeneathItem : public SnapshotItem {
     Q_PROPERTY(bool held READ IsHeld WRITE SetHeld NOTIFY heldChanged)
 
 public:
-    explicit BeneathItem(QQuickItem* parent = nullptr) : SnapshotItem(parent) { SetUpright(); }
+    explicit BeneathItem(QQuickItem* parent = nullptr) : SnapshotItem(parent) {
+        SetOpaque();
+        SetUpright();
+    }
     ~BeneathItem() override;
 
     bool IsHeld() const { return _Wanted; }
