@@ -22,6 +22,13 @@ Screen {
 
     popDelay: 0.25
 
+    // While the panel zooms, and after until something there changes, the table beneath is drawn from one picture,
+    // drawn again only in a frame in which the table changes.
+    Beneath {
+        anchors.fill: parent
+        held: frame.zoom != 1
+        smooth: false
+    }
     Touch {
         id: backdrop
         objectName: "Backdrop"
@@ -89,14 +96,17 @@ Screen {
         }
         // While it zooms, the panel is drawn into one picture at the window's resolution and that picture is scaled:
         // scaling each of its parts on its own, in every frame, is slow in software. The picture is drawn while the
-        // panel zooms, from the frame in which the sheet is made, and shown by the snapshot; the source itself has no
-        // size, so that it shows nothing of its own.
+        // panel zooms, from the first frame that shows the sheet, and shown by the snapshot; the source itself has no
+        // size, so that it shows nothing of its own, and draws the picture the right way up, which is cheaper to draw
+        // and to show. A sheet made by a tap shows nothing in the frame that makes it, which draws the table's picture
+        // beneath instead.
         ShaderEffectSource {
             id: picture
             width: 0
             height: 0
             sourceItem: face
             hideSource: frame.zoom != 1
+            textureMirroring: ShaderEffectSource.NoMirroring
             textureSize: Qt.size(Math.round(face.width * Stage.pixelDensity), Math.round(face.height * Stage.pixelDensity))
         }
         Snapshot {
@@ -105,7 +115,8 @@ Screen {
             width: face.width
             height: face.height
             source: picture
-            visible: frame.zoom != 1
+            upright: true
+            visible: frame.zoom != 1 && (sheet.fade > 0 || sheet.dimHeld)
             smooth: true
         }
     }

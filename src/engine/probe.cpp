@@ -53,7 +53,9 @@ QList<QQuickItem*> ActiveItems(const auto& isWanted) {
 // The same among the objects lifted to that sorting order, whose carriers are the stage's own children.
 QList<QQuickItem*> ActiveItemsOnLayer(int order, const auto& isWanted) {
     QList<QQuickItem*> items;
-    const QList<QQuickItem*> carriers = Stage()->childItems();
+    QList<QQuickItem*> carriers = Stage()->childItems();
+    if (QQuickItem* held = Host::Get().Stage().Held(); held && carriers.removeOne(held))
+        carriers = held->childItems() + carriers;
     for (auto front = carriers.crbegin(); front != carriers.crend(); ++front)
         if ((*front)->z() == order && (*front)->isVisible() && !(*front)->childItems().isEmpty())
             CollectFrontToBack(*front, isWanted, items);

@@ -170,6 +170,37 @@ TEST_F(Dimming, ShowsASheetAskedForBetweenFramesFromItsFirstFrame) {
     }
 }
 
+// While the panel zooms the table beneath is drawn from one picture: that picture shows all of the table, dimmed as the
+// rest, and a change on the table shows in the frame in which it happens, not a frame later.
+TEST_F(Dimming, ShowsTheTableBeneathAnOpeningSheetAsItChanges) {
+    SitDown();
+    const Node hint = Find("UIGameScreen/Hint");
+    const Vec2 point = Probe::TapPoint(hint).value();
+    const float bareHint = Luminance(Probe::ColorAt(point));
+    Tap("UIGameScreen/Menu");
+    float before = 0, after = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        World::Current().Step();
+        const float hinted = Luminance(Probe::ColorAt(point));
+        if (frame == 7) {
+            before = hinted;
+            hint.SetActive(false);
+        } else if (frame == 8) {
+            after = hinted;
+        } else if (frame < 7) {
+            // The button, not the bar without it, dimmed about as the felt beside it is.
+            EXPECT_NEAR(hinted, bareHint * Brightness() / _Bare, 0.06f);
+        }
+    }
+    WaitForScreen(ScreenIDs::Menu);
+    Advance(0.3);
+    const float settled = Luminance(Probe::ColorAt(point));
+    EXPECT_GT(std::abs(before - settled), 0.05f) << "before " << before << ", settled " << settled;
+    EXPECT_NEAR(after, settled, 0.01f) << "before " << before;
+    hint.SetActive(true);
+}
+
 // Nor does the panel vanish for a frame as it begins to close.
 TEST_F(Dimming, KeepsTheMenuInTheFirstFrameOfItsClosing) {
     SitDown();

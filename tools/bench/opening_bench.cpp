@@ -12,8 +12,9 @@
 namespace spades {
 namespace {
 
-// A sheet's opening, with some frames to spare.
+// A sheet's opening, with some frames to spare; and its closing, with the frame after it.
 constexpr int kFramesOfAnOpening = 18;
+constexpr int kFramesOfAClosing = 14;
 
 // One frame's times, in milliseconds.
 struct FrameTimes {
@@ -83,8 +84,10 @@ BENCHMARK(WelcomeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 enum class Asked { BeforeAFrame, WithinAFrame };
 
 // Each frame of a sheet's opening over the table, from the frame in which it is made; asked for within a frame, that
-// frame includes the making. The sheet is closed again afterwards.
-std::vector<FrameTimes> OpeningFrames(Driver& app, ScreenID sheet, Asked asked = Asked::BeforeAFrame) {
+// frame includes the making. The sheet is closed again afterwards, and the frames of its closing, from the one that
+// begins it to a few after it is gone, go to `closing` if given.
+std::vector<FrameTimes> OpeningFrames(Driver& app, ScreenID sheet, Asked asked = Asked::BeforeAFrame,
+                                      std::vector<FrameTimes>* closing = nullptr) {
     const Owner asker;
     if (asked == Asked::BeforeAFrame) {
         UIManager::Instance().QueuePush(sheet, {}, Layers::AboveMenu);
@@ -97,6 +100,8 @@ std::vector<FrameTimes> OpeningFrames(Driver& app, ScreenID sheet, Asked asked =
     const std::vector<FrameTimes> frames = DrawnFrames(kFramesOfAnOpening);
     app.WaitForScreen(sheet);
     UIManager::Instance().QueuePopTo(sheet, true);
+    if (closing)
+        *closing = DrawnFrames(kFramesOfAClosing);
     app.WaitForScreen(ScreenIDs::Game);
     Probe::ColorAt({});
     return frames;
@@ -110,8 +115,10 @@ void SheetOpening(benchmark::State& state) {
     Probe::ColorAt({});
     for (auto _ : state) {
         for (const std::string time : {"first", "second"}) {
-            const std::vector<FrameTimes> frames = OpeningFrames(app, ScreenIDs::Menu);
+            std::vector<FrameTimes> closing;
+            const std::vector<FrameTimes> frames = OpeningFrames(app, ScreenIDs::Menu, Asked::BeforeAFrame, &closing);
             const auto rest = std::span(frames).subspan(1);
+            state.counters[time + "_closing_worst_ms"] = Worst(closing, &FrameTimes::Processor);
             state.counters[time + "_frame_ms"] = frames.front().Processor;
             state.counters[time + "_rest_worst_ms"] = Worst(rest, &FrameTimes::Processor);
             state.counters[time + "_frame_real_ms"] = frames.front().Real;

@@ -188,6 +188,7 @@ Host::Host(bool headless) {
     qmlRegisterType<SparksItem>("Engine", 1, 0, "Sparks");
     qmlRegisterType<ShowerItem>("Engine", 1, 0, "Shower");
     qmlRegisterType<SnapshotItem>("Engine", 1, 0, "Snapshot");
+    qmlRegisterType<BeneathItem>("Engine", 1, 0, "Beneath");
     qmlRegisterType<TouchItem>("Engine", 1, 0, "Touch");
     qmlRegisterType<TrackItem>("Engine", 1, 0, "Track");
     qmlRegisterSingletonInstance("Engine", 1, 0, "Stage", &_Stage);

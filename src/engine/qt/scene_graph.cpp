@@ -138,9 +138,13 @@ QQuickItem* SceneGraph::ParentOf(QQuickItem* item) const {
 
 QList<QQuickItem*> SceneGraph::ChildrenOf(QQuickItem* item) const {
     QList<QQuickItem*> children = item->childItems();
-    if (item == &Host::Get().Stage())
+    if (item == &Host::Get().Stage()) {
+        // What a hold gathers beneath a sheet belongs to the stage still.
+        if (QQuickItem* held = Host::Get().Stage().Held(); held && children.removeOne(held))
+            children = held->childItems() + children;
         for (const SceneObject* lifted : _Lifted)
             children.removeOne(lifted->Carrier);
+    }
     const SceneObject* object = Known(item);
     return object && !object->LiftedChildren.empty() ? children + object->LiftedChildren : children;
 }

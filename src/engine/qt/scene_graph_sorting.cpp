@@ -21,7 +21,10 @@ void SceneGraph::Lift(SceneObject& object, int order) {
         object.Item->setParentItem(object.Carrier);
     }
     object.Carrier->setZ(order);
-    if (const QQuickItem* last = Host::Get().Stage().childItems().constLast(); last != object.Carrier)
+    QQuickItem& home = Host::Get().Stage().CarrierParent(order);
+    if (object.Carrier->parentItem() != &home)
+        object.Carrier->setParentItem(&home);
+    if (const QQuickItem* last = home.childItems().constLast(); last != object.Carrier)
         object.Carrier->stackAfter(last);
 }
 

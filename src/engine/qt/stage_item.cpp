@@ -34,6 +34,37 @@ double StageItem::PixelDensity() const {
     return scale() * (window() ? window()->effectiveDevicePixelRatio() : 1);
 }
 
+QQuickItem* StageItem::HoldBeneath(int order) {
+    if (_Beneath)
+        return nullptr;
+    // Drawn just beneath the order, in the stage's own units, as large as it.
+    auto* held = new QQuickItem(this);
+    held->setZ(order - 0.5);
+    held->setSize(size());
+    connect(this, &QQuickItem::widthChanged, held, [this, held] { held->setSize(size()); });
+    connect(this, &QQuickItem::heightChanged, held, [this, held] { held->setSize(size()); });
+    for (QQuickItem* child : childItems())
+        if (child != held && child->z() < order)
+            child->setParentItem(held);
+    _Beneath = held;
+    _BeneathOrder = order;
+    return held;
+}
+
+void StageItem::ReleaseBeneath(QQuickItem* held) {
+    if (!held || held != _Beneath)
+        return;
+    // All that it holds lies beneath all that stayed, so their stacking order among equals is kept.
+    for (QQuickItem* child : held->childItems())
+        child->setParentItem(this);
+    _Beneath = nullptr;
+    delete held;
+}
+
+QQuickItem& StageItem::CarrierParent(int order) {
+    return _Beneath && order < _BeneathOrder ? *_Beneath : *this;
+}
+
 FillerItem::FillerItem(QQuickItem* parent) : QQuickItem(parent) {
     Fill(parent);
     // Empty, it takes no input, and the search for what a press reaches passes it by while disabled.

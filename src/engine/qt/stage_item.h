@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 
 namespace spades {
@@ -22,12 +23,23 @@ public:
     double WorldUnit() const;
     double PixelDensity() const;
 
+    // Gathers all that is drawn beneath that sorting order into one item, in the same place, so that it can be drawn
+    // as one picture while nothing there moves. Only one such hold at a time: null while another stands.
+    QQuickItem* HoldBeneath(int order);
+    // Puts back what the hold gathered, and what came beneath it meanwhile.
+    void ReleaseBeneath(QQuickItem* held);
+    QQuickItem* Held() const { return _Beneath; }
+    // Where the carrier of what is drawn at that sorting order belongs: the stage, or the hold beneath which it falls.
+    QQuickItem& CarrierParent(int order);
+
 Q_SIGNALS:
     void shapeChanged();
     void fontFamilyChanged();
 
 private:
     int _Shape = 1;
+    QPointer<QQuickItem> _Beneath;
+    int _BeneathOrder = 0;
     QString _FontFamily = "Quicksand";
 };
 
