@@ -94,6 +94,30 @@ TEST_F(ResultScreensTest, TheRoundIsCountedUpBeforeThePlayerMayGoOn) {
     EXPECT_FALSE(IsOpen(ScreenIDs::EndRound));
 }
 
+// The round's results are kept from one round to the next: shown again, they count the new round from its start and
+// hold the buttons until they have, as the first time.
+TEST_F(ResultScreensTest, TheNextRoundsResultsCountFromTheStartAgain) {
+    SitDown();
+    World::Get<Device>().EditSettings().Ads.Fill = false;
+    Reach(ScreenIDs::EndRound, kMidGame);
+    WaitForButtons(ScreenIDs::EndRound);
+    Tap("UIRoundResultsScreen/Continue");
+    WaitForPhase(*this, EGamePhase::Bid);
+
+    Reach(ScreenIDs::EndRound, {{162, 105}, {2, 0}, {3, 3, 4, 2}, {2, 4, 4, 3}});
+    EXPECT_EQ(Column("Our"), "0 0 2/5 0 162");
+    EXPECT_EQ(Column("Their"), "0 0 0/5 0 105");
+    EXPECT_FALSE(CanTap("UIRoundResultsScreen/Continue"));
+    EXPECT_FALSE(CanTap("UIRoundResultsScreen/Menu"));
+    WaitForButtons(ScreenIDs::EndRound);
+    EXPECT_EQ(TextOf("UIRoundResultsScreen/Title"), "Round 2 results");
+    EXPECT_EQ(Column("Our"), "-70 0 2/5 0 92");
+    EXPECT_EQ(Column("Their"), "+52 0 2/5 0 157");
+    Tap("UIRoundResultsScreen/Continue");
+    WaitForPhase(*this, EGamePhase::Bid);
+    EXPECT_FALSE(IsOpen(ScreenIDs::EndRound));
+}
+
 TEST_F(ResultScreensTest, WithoutSoundsAndBagsTheShortSheetIsReadyAtOnce) {
     Start();
     Tamsel::SandbagPenalty().Set(false);
