@@ -7,6 +7,7 @@
 #include "engine/qt/plate_item.h"
 #include "engine/qt/scene_graph.h"
 #include "engine/qt/sprite_item.h"
+#include "engine/world.h"
 
 #include <QDirIterator>
 #include <QResource>
@@ -64,6 +65,8 @@ QString MountPoint(std::string_view bundle) {
 // Along the items rather than the objects, as what a repeater makes belongs to its model. A hidden item's pictures are
 // painted too where `hidden` says so.
 void PaintSpritesAhead(QQuickItem* root, bool hidden) {
+    if (!World::Current().PaintsAhead())
+        return;
     for (std::vector<QQuickItem*> items{root}; !items.empty();) {
         QQuickItem* item = items.back();
         items.pop_back();

@@ -293,6 +293,11 @@ Color ColorAt(Vec2 world) {
     return ColorOf(Picture().pixelColor(ScenePoint(world).toPoint()));
 }
 
+std::string DrawnPixels() {
+    const QImage picture = Host::Get().Window().grabWindow();
+    return {reinterpret_cast<const char*>(picture.constBits()), static_cast<size_t>(picture.sizeInBytes())};
+}
+
 std::vector<Color> PictureOf(std::string_view sprite, int width, int height) {
     const QImage picture = SpriteItem::Render(ToQt(sprite), QSize(width, height));
     std::vector<Color> pixels;

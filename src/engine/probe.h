@@ -43,6 +43,8 @@ std::vector<std::string> LayoutFaults();
 // Draws the window. The file's extension chooses the format.
 void SavePicture(const std::string& path);
 Color ColorAt(Vec2 world);
+// The window's pixels as its own next frame draws them, with only what asked to be laid out laid out first.
+std::string DrawnPixels();
 // A sprite drawn alone at that size in pixels, row by row from its top left corner.
 std::vector<Color> PictureOf(std::string_view sprite, int width, int height);
 // What the pictures kept for screens that may come back take, beyond those that items show.

@@ -32,6 +32,7 @@ struct World::Machinery {
 
 World::World(const WorldOptions& options)
     : _Headless(options.Headless),
+      _PaintsAhead(!options.Headless || options.PaintsAhead),
       _Clock(_Headless ? std::optional(options.VirtualStart) : std::nullopt),
       _Random(_Headless ? options.Seed : static_cast<int>(_Clock.UtcNow().Ticks() / 10 % 100'000'000)) {
     if (currentWorld)

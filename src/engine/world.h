@@ -25,6 +25,9 @@ struct WorldOptions {
     DateTime VirtualStart{2026, 3, 4, 12};
     // The bundle and name of the template to be shown first, compiled on another thread while the window is set up.
     std::pair<std::string, std::string> FirstTemplate;
+    // A headless world that nobody looks at, as the simulator's, paints a picture only when it is drawn after all,
+    // rather than ahead on other threads for frames to come.
+    bool PaintsAhead = true;
 };
 
 // One run of the application. Everything that lasts for a run is created and destroyed with it, so a test restarts
@@ -88,6 +91,7 @@ public:
     void SetFocused(bool focused);
     bool IsPaused() const { return _Paused; }
     bool IsHeadless() const { return _Headless; }
+    bool PaintsAhead() const { return _PaintsAhead; }
 
     // For those who are not components; raised after the components' hooks.
     Signal<bool> OnPause;
@@ -131,6 +135,7 @@ private:
     void FinishOutsideWork();
 
     bool _Headless;
+    bool _PaintsAhead;
     std::optional<double> _WakeAt;
     bool _Paused = false;
     bool _QuitRequested = false;

@@ -41,5 +41,24 @@ TEST_F(PictureCache, LetsGoOfWhatStartUpPaintedOnceTheWelcomeScreenHasTakenIt) {
     EXPECT_LE(Probe::UnshownPictureBytes() + Probe::HeldPictureBytes(), (1u << 20) + (256u << 10));
 }
 
+// A world that nobody looks at, as the simulator's, paints no picture ahead; drawn after all, it must show every
+// picture as a world that paints ahead does.
+TEST(PaintingAhead, AWorldThatPaintsNothingAheadStillDrawsEveryPicture) {
+    Log::SetQuiet(true);
+    const auto welcome = [](bool paintsAhead) {
+        Driver app({}, {.PaintsAhead = paintsAhead});
+        app.Start();
+        app.WaitForScreen(ScreenIDs::WelcomeScreen);
+        // What start-up paints ahead for the welcome screen is held for it.
+        EXPECT_EQ(Probe::HeldPictureBytes() > 0, paintsAhead);
+        Probe::ColorAt({});
+        const std::string pixels = Probe::DrawnPixels();
+        EXPECT_THAT(app.TakeComplaints(), testing::IsEmpty());
+        return pixels;
+    };
+    const std::string drawnAsAsked = welcome(false);
+    EXPECT_TRUE(drawnAsAsked == welcome(true));
+}
+
 } // namespace
 } // namespace spades

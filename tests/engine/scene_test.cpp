@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "engine/bundle.h"
 #include "engine/display.h"
 #include "engine/pager.h"
@@ -185,6 +186,45 @@ TEST_F(Scenes, AClipStartedBeforeASlowFrameShowsItsStartInTheNext) {
     World::Current().Time().LengthenNextFrame(0.08);
     Step();
     EXPECT_NEAR(trial.Alpha(), 1 - (2 * frame + 0.08f) / 0.2f, 0.01);
+}
+
+// Sparks and confetti move their particles only as they are laid out to be drawn, which must then show each where its
+// age puts it, however many ages went by undrawn. The window's picture is
+// taken as its own frames draw it.
+TEST_F(Scenes, BurstsAndShowersAreDrawnWhereTheirAgeNowPutsThem) {
+    int made = 0;
+    const auto draw = [&](double age, std::optional<double> later) {
+        const std::string start = std::to_string(age);
+        // Each in a template of its own, as a template is compiled once for its name.
+        const Node trial = Asset(_Folder.Write(Format("Burst{0}.qml", ++made), R"(
+            import QtQuick
+            import Engine
+            Item {
+                anchors.fill: parent
+                Sparks { objectName: "Burst"; x: 540; y: 600; count: 12; picture: "ui/icons/sparkle"; age: )" +
+                                                                                   start + R"( }
+                Shower {
+                    objectName: "Rain"; anchors.fill: parent; age: )" + start + R"(
+                    Repeater { model: 24; Item { width: 40; height: 40; Rectangle { objectName: "Paper"; width: 36 } } }
+                }
+            })"))
+                               .Instantiate();
+        if (later) {
+            Probe::DrawnPixels();
+            for (const char* part : {"Burst", "Rain"})
+                trial.Part(part).Set("age", *later);
+            Step();
+        }
+        const std::string picture = Probe::DrawnPixels();
+        trial.Destroy();
+        Step();
+        return picture;
+    };
+    const std::string early = draw(0.2, std::nullopt);
+    const std::string moved = draw(0.2, 0.55);
+    // Compared whole, as a difference in megabytes of pixels would say nothing more.
+    EXPECT_TRUE(moved != early);
+    EXPECT_TRUE(moved == draw(0.55, std::nullopt)) << "drawn where the earlier age put them";
 }
 
 TEST_F(Scenes, AListOfTenThousandRowsHasOnlyTheCellsInView) {

@@ -217,15 +217,24 @@ TEST_F(Dimming, KeepsTheMenuInTheFirstFrameOfItsClosing) {
     EXPECT_NEAR(closing.b, open.b, 0.05f);
 }
 
+// Also the second time, when the results kept from the first round are shown again.
 TEST_F(Dimming, StaysFromTheEndOfTheRoundToItsResults) {
     SitDown();
-    EndRoundNow({{61, 103}, {1, 3}, {5, 3, 0, 2}, {6, 4, 0, 3}});
-    WaitUntil("the round's banner", [this] { return IsShown("RoundComplete/Prize"); });
-    Advance(0.5);
-    const float shadowed = Brightness();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        if (round > 1) {
+            Tap("UIRoundResultsScreen/Continue");
+            TakeSuggestedBid(*this);
+            WaitForTurn(*this);
+        }
+        EndRoundNow({{61, 103}, {1, 3}, {5, 3, 0, 2}, {6, 4, 0, 3}});
+        WaitUntil("the round's banner", [this] { return IsShown("RoundComplete/Prize"); });
+        Advance(0.5);
+        const float shadowed = Brightness();
 
-    const float brightest = BrightestUntil("the results", [this] { return HasOpened(ScreenIDs::EndRound); });
-    ExpectStaysDim(brightest, shadowed);
+        const float brightest = BrightestUntil("the results", [this] { return HasOpened(ScreenIDs::EndRound); });
+        ExpectStaysDim(brightest, shadowed);
+    }
 }
 
 TEST_F(Dimming, CoversABotsEmojiAtTheEndOfTheRound) {

@@ -46,7 +46,8 @@ CommandLine Describe(Plan& plan) {
 bool Simulate(const Plan& plan, Options options) {
     Chronicle chronicle(plan.TraceFile);
     options.DataDir = options.DataFolder();
-    Driver app(options, {.Seed = plan.Seed, .VirtualStart = plan.Now});
+    // Nothing is drawn, so no picture is painted ahead for frames to come.
+    Driver app(options, {.Seed = plan.Seed, .VirtualStart = plan.Now, .PaintsAhead = false});
     app.BeforeEachStart = [&] { chronicle.Attach(); };
     app.Start();
     chronicle.NoteFirstStart();

@@ -1,8 +1,10 @@
 import QtQuick
 import Kit
 
+// Shown after every round, so it is kept rather than made again each time.
 Popup {
     closable: false
+    keepCached: true
     panelWidth: 980
     spacing: 32
 

@@ -194,6 +194,8 @@ qsizetype UnshownPictureBytes() {
 }
 
 void PaintAhead(const QString& key, QSize pixels, std::function<QImage()> make) {
+    if (World::Exists() && !World::Current().PaintsAhead())
+        return;
     GiveEachPictureItsOwnMemory();
     KeepPainted();
     PicturesAhead* holding = Holding();

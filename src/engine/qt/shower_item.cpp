@@ -18,7 +18,8 @@ void ShowerItem::SetAge(double age) {
     if (age == _Age)
         return;
     _Age = age;
-    PlaceAll();
+    if (!_Pieces.empty() && !std::exchange(_Unplaced, true))
+        polish();
     Q_EMIT ageChanged();
 }
 
@@ -39,7 +40,13 @@ void ShowerItem::geometryChange(const QRectF& now, const QRectF& before) {
         PlaceAll();
 }
 
+void ShowerItem::updatePolish() {
+    if (_Unplaced)
+        PlaceAll();
+}
+
 void ShowerItem::PlaceAll() {
+    _Unplaced = false;
     for (int index = 0; index < static_cast<int>(_Pieces.size()); ++index)
         Place(index);
 }

@@ -29,6 +29,7 @@ void SparksItem::SetCount(int count) {
         Dress(index);
         Place(index);
     }
+    _Unplaced = false;
     Q_EMIT changed();
 }
 
@@ -57,13 +58,18 @@ void SparksItem::Change(T& field, const T& value, Redo redo) {
     if (field == value)
         return;
     field = value;
-    for (int index = 0; index < Count(); ++index) {
-        if (redo != Redo::Place)
+    if (redo != Redo::Place)
+        for (int index = 0; index < Count(); ++index)
             Dress(index);
-        if (redo != Redo::Dress)
-            Place(index);
-    }
+    if (redo != Redo::Dress && Count() > 0 && !std::exchange(_Unplaced, true))
+        polish();
     Q_EMIT changed();
+}
+
+void SparksItem::updatePolish() {
+    if (std::exchange(_Unplaced, false))
+        for (int index = 0; index < Count(); ++index)
+            Place(index);
 }
 
 void SparksItem::Dress(int index) {

@@ -7,7 +7,8 @@ namespace spades {
 class SpriteItem;
 
 // `Sparks`: the particles of a burst, as sprites that fly out from the item's place while `age` goes from 0 to 1. They
-// are placed from here rather than each by bindings of its own, which cost a frame of a burst as much as all the rest.
+// are placed from here rather than each by bindings of its own, which cost a frame of a burst as much as all the rest,
+// and only as the item is laid out for a picture: frames that are not drawn need no particle moved.
 class SparksItem : public QQuickItem {
     Q_OBJECT
     // How many fly; none while the burst is over.
@@ -39,6 +40,9 @@ public:
 Q_SIGNALS:
     void changed();
 
+protected:
+    void updatePolish() override;
+
 private:
     enum class Redo { Dress, Place, Both };
 
@@ -48,6 +52,8 @@ private:
     void Place(int index);
 
     std::vector<SpriteItem*> _Sparks;
+    // Moved since they were last placed; looking for controls lays the scene out far more often than frames are drawn.
+    bool _Unplaced = false;
     double _Age = 1;
     double _Reach = 220;
     double _Size = 44;

@@ -75,23 +75,40 @@ protected:
     static bool IsPaused() { return GameStore::Instance()->GamePaused(); }
 };
 
+// The round's results are kept from one round to the next: shown again, they count the new round from its start and
+// hold the buttons until they have, as the first time.
 TEST_F(ResultScreensTest, TheRoundIsCountedUpBeforeThePlayerMayGoOn) {
+    const struct {
+        RoundOutcome Round;
+        const char *OurStart, *TheirStart, *Title, *Our, *Their;
+    } rounds[] = {
+        {kMidGame, "0 0 1/5 0 61", "0 0 3/5 0 103", "Round 1 results", "+51 +50 2/5 0 162", "+52 0 5/5 -50 105"},
+        {{{162, 105}, {2, 0}, {3, 3, 4, 2}, {2, 4, 4, 3}},
+         "0 0 2/5 0 162",
+         "0 0 0/5 0 105",
+         "Round 2 results",
+         "-70 0 2/5 0 92",
+         "+52 0 2/5 0 157"}};
     SitDown();
     World::Get<Device>().EditSettings().Ads.Fill = false;
-    Reach(ScreenIDs::EndRound, kMidGame);
-    EXPECT_EQ(Column("Their"), "0 0 3/5 0 103");
-    EXPECT_FALSE(CanTap("UIRoundResultsScreen/Continue"));
-    EXPECT_FALSE(CanTap("UIRoundResultsScreen/Menu"));
-    WaitForButtons(ScreenIDs::EndRound);
-    EXPECT_EQ(TextOf("UIRoundResultsScreen/Title"), "Round 1 results");
-    EXPECT_EQ(Column("Our"), "+51 +50 2/5 0 162");
-    EXPECT_EQ(Column("Their"), "+52 0 5/5 -50 105");
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.Title);
+        Reach(ScreenIDs::EndRound, round.Round);
+        EXPECT_EQ(Column("Our"), round.OurStart);
+        EXPECT_EQ(Column("Their"), round.TheirStart);
+        EXPECT_FALSE(CanTap("UIRoundResultsScreen/Continue"));
+        EXPECT_FALSE(CanTap("UIRoundResultsScreen/Menu"));
+        WaitForButtons(ScreenIDs::EndRound);
+        EXPECT_EQ(TextOf("UIRoundResultsScreen/Title"), round.Title);
+        EXPECT_EQ(Column("Our"), round.Our);
+        EXPECT_EQ(Column("Their"), round.Their);
 
-    Tap("UIRoundResultsScreen/Menu");
-    Tap("UIMainMenuScreen/Close");
-    Tap("UIRoundResultsScreen/Continue");
-    WaitForPhase(*this, EGamePhase::Bid);
-    EXPECT_FALSE(IsOpen(ScreenIDs::EndRound));
+        Tap("UIRoundResultsScreen/Menu");
+        Tap("UIMainMenuScreen/Close");
+        Tap("UIRoundResultsScreen/Continue");
+        WaitForPhase(*this, EGamePhase::Bid);
+        EXPECT_FALSE(IsOpen(ScreenIDs::EndRound));
+    }
 }
 
 TEST_F(ResultScreensTest, WithoutSoundsAndBagsTheShortSheetIsReadyAtOnce) {
