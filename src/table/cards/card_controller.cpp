@@ -85,7 +85,10 @@ void CardController::SetLayer(int layer) {
 }
 
 void CardController::SetHighlight(bool on) {
-    Self().Set("faceColor", on ? Color() : kGreyed);
+    // The hand asks every card at every turn, and a write re-evaluates the face's tint even when the colour stays.
+    // Only this writes the colour, and the template starts white.
+    if (std::exchange(_Highlighted, on) != on)
+        Self().Set("faceColor", on ? Color() : kGreyed);
 }
 
 void CardController::SetPlayable(bool playable) {
