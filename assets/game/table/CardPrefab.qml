@@ -11,6 +11,8 @@ Touch {
     // The share of the light that falls on the face. Half the light is far paler than half the pixel value, so a greyed
     // card can still be read.
     property color faceColor: "white"
+    // Flips only twice in a turn, so the two faces' visibility is not worked out again at every step of it.
+    readonly property bool faceUp: turn < 90
 
     width: TableLayout.card.width
     height: TableLayout.card.height
@@ -23,10 +25,10 @@ Touch {
         Sprite {
             objectName: "Front"
             anchors.fill: parent
-            visible: card.turn < 90
+            visible: card.faceUp
             tint: Qt.rgba(Math.sqrt(card.faceColor.r), Math.sqrt(card.faceColor.g), Math.sqrt(card.faceColor.b), 1)
         }
-        Sprite { objectName: "Back"; anchors.fill: parent; visible: card.turn >= 90 }
+        Sprite { objectName: "Back"; anchors.fill: parent; visible: !card.faceUp }
     }
     Sprite {
         objectName: "Glow"

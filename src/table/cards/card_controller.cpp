@@ -25,14 +25,15 @@ constexpr float kCollectDelay = 0.2f;
 constexpr float kCollectLeg = 0.175f;
 
 // Most cards keep their face as they move. Only the controller writes the turn, and it ends a sequence before it
-// writes it otherwise, so a card that already shows that face has nothing to do until the sequence ends.
+// writes it otherwise, so a card that already shows that face has nothing to do until the sequence ends, and one
+// that turns still shows what this wrote last.
 Tween Turn(const Node& card, float degrees, float seconds) {
     return {seconds, [=]() -> Tween::Apply {
                 const float from = card.GetFloat(kTurn);
                 if (from == degrees)
                     return nullptr;
-                return [=](float t) {
-                    if (const float turn = Lerp(from, degrees, t); card.GetFloat(kTurn) != turn)
+                return [=, shown = from](float t) mutable {
+                    if (const float turn = Lerp(from, degrees, t); std::exchange(shown, turn) != turn)
                         card.Set(kTurn, turn);
                 };
             }};
@@ -85,7 +86,10 @@ void CardController::SetLayer(int layer) {
 }
 
 void CardController::SetHighlight(bool on) {
-    Self().Set("faceColor", on ? Color() : kGreyed);
+    // The hand asks every card at every turn, and a write re-evaluates the face's tint even when the colour stays.
+    // Only this writes the colour, and the template starts white.
+    if (std::exchange(_Highlighted, on) != on)
+        Self().Set("faceColor", on ? Color() : kGreyed);
 }
 
 void CardController::SetPlayable(bool playable) {

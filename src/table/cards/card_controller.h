@@ -88,6 +88,7 @@ private:
     bool _Locked = true;
     bool _IsRaised = false;
     bool _IsDragging = false;
+    bool _Highlighted = true;
     float _LastMoveDuration = 0;
     Tween _Sequence;
 };
