@@ -53,9 +53,7 @@ QList<QQuickItem*> ActiveItems(const auto& isWanted) {
 // The same among the objects lifted to that sorting order, whose carriers are the stage's own children.
 QList<QQuickItem*> ActiveItemsOnLayer(int order, const auto& isWanted) {
     QList<QQuickItem*> items;
-    QList<QQuickItem*> carriers = Stage()->childItems();
-    if (QQuickItem* held = Host::Get().Stage().Held(); held && carriers.removeOne(held))
-        carriers = held->childItems() + carriers;
+    const QList<QQuickItem*> carriers = Host::Get().Stage().ChildrenAsGathered();
     for (auto front = carriers.crbegin(); front != carriers.crend(); ++front)
         if ((*front)->z() == order && (*front)->isVisible() && !(*front)->childItems().isEmpty())
             CollectFrontToBack(*front, isWanted, items);

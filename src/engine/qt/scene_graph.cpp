@@ -137,14 +137,11 @@ QQuickItem* SceneGraph::ParentOf(QQuickItem* item) const {
 }
 
 QList<QQuickItem*> SceneGraph::ChildrenOf(QQuickItem* item) const {
-    QList<QQuickItem*> children = item->childItems();
-    if (item == &Host::Get().Stage()) {
-        // What a hold gathers beneath a sheet belongs to the stage still.
-        if (QQuickItem* held = Host::Get().Stage().Held(); held && children.removeOne(held))
-            children = held->childItems() + children;
+    const bool stage = item == &Host::Get().Stage();
+    QList<QQuickItem*> children = stage ? Host::Get().Stage().ChildrenAsGathered() : item->childItems();
+    if (stage)
         for (const SceneObject* lifted : _Lifted)
             children.removeOne(lifted->Carrier);
-    }
     const SceneObject* object = Known(item);
     return object && !object->LiftedChildren.empty() ? children + object->LiftedChildren : children;
 }

@@ -61,6 +61,13 @@ void StageItem::ReleaseBeneath(QQuickItem* held) {
     delete held;
 }
 
+QList<QQuickItem*> StageItem::ChildrenAsGathered() const {
+    QList<QQuickItem*> children = childItems();
+    if (_Beneath && children.removeOne(_Beneath))
+        children = _Beneath->childItems() + children;
+    return children;
+}
+
 QQuickItem& StageItem::CarrierParent(int order) {
     return _Beneath && order < _BeneathOrder ? *_Beneath : *this;
 }

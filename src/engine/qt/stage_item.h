@@ -28,7 +28,8 @@ public:
     QQuickItem* HoldBeneath(int order);
     // Puts back what the hold gathered, and what came beneath it meanwhile.
     void ReleaseBeneath(QQuickItem* held);
-    QQuickItem* Held() const { return _Beneath; }
+    // Its children, with what a hold gathers in the hold's place, beneath the rest: all of it belongs to the stage.
+    QList<QQuickItem*> ChildrenAsGathered() const;
     // Where the carrier of what is drawn at that sorting order belongs: the stage, or the hold beneath which it falls.
     QQuickItem& CarrierParent(int order);
 
