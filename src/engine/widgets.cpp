@@ -47,6 +47,9 @@ Label::Label(const Node& node) : Node(node) {
 }
 
 void Label::SetRichText(std::string_view text) const {
+    // Most texts have no emoji: they need no search for each of them.
+    if (text.find("<sprite=") == std::string_view::npos)
+        return SetText(text);
     std::string shown(text);
     for (size_t i = 0; i < std::size(InlineEmoji); ++i)
         shown = ReplaceAll(shown, Format("<sprite={0}>", i), InlineEmoji[i]);

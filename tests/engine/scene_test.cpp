@@ -280,5 +280,18 @@ TEST_F(Scenes, AFieldTakesKeysAndALabelWithoutRoomIsFound) {
     EXPECT_THAT(Probe::LayoutFaults(), ElementsAre(HasSubstr("Tight")));
 }
 
+TEST_F(Scenes, ALabelShowsEachInlineEmojiByItsNumberAndPlainTextAsItIs) {
+    const Label label = Make(R"(Label { objectName: "Line"; width: 600; height: 60 })").Part("Line");
+    for (const auto& [written, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"Well played <sprite=3>", "Well played 😎"},
+             {"<sprite=15><sprite=1> and <sprite=10>", "😢😋 and 😖"},
+             {"<sprite=16> and <sprite=x> stay", "<sprite=16> and <sprite=x> stay"},
+             {"No emoji at all", "No emoji at all"},
+             {"", ""}}) {
+        label.SetRichText(written);
+        EXPECT_EQ(label.Text(), shown) << written;
+    }
+}
+
 } // namespace
 } // namespace spades
