@@ -13,8 +13,9 @@ Item {
     // How far the figures have come in, from 0 to 1.
     property real reveal: 1
     property real shine
-    // The heading gives way while the caption says the same.
-    readonly property bool headed: message.text !== name.text
+    // The heading gives way while the caption is the team's name. UITeamPanel says so before it writes the caption,
+    // which is then laid out once at its own size and place, not first at those of the caption before it.
+    property bool headed: true
 
     x: place.x
     y: place.y
@@ -31,6 +32,7 @@ Item {
     }
     Label {
         id: name
+        objectName: "Name"
         x: 22
         y: 8
         width: parent.width - 150

@@ -31,16 +31,25 @@ void UITeamPanel::Reset() {
 
 void UITeamPanel::ShowName() {
     Clear();
+    ShowHeading(false);
     SetLocalizedText(_MsgTxt, _TeamID == 1 ? Text::US : Text::THEM);
 }
 
 void UITeamPanel::ShowWaiting() {
+    _MsgTxt.SetText("");
+    ShowHeading(true);
     SetLocalizedText(_MsgTxt, Text::WAITING);
 }
 
 void UITeamPanel::Clear() {
     for (const Label& label : {_MsgTxt, _ScoreTxt, _BidsTxt})
         label.SetText("");
+    ShowHeading(true);
+}
+
+void UITeamPanel::ShowHeading(bool shown) const {
+    // The caption is empty by then, so that its new size and place cost no layout of a text.
+    Self().Set("headed", shown);
 }
 
 void UITeamPanel::ShowFigures(const GameState& game) {
@@ -48,6 +57,7 @@ void UITeamPanel::ShowFigures(const GameState& game) {
     // By then the round's bags have been added to the game's.
     const bool scored = game.GamePhase() == EGamePhase::CloseRound;
     _MsgTxt.SetText("");
+    ShowHeading(true);
     _ScoreTxt.SetText(scored ? LastRoundScore(game) : team.GetCurrentScore());
     _SandbagTxt.SetText(team.GameStats().Bags + (scored ? 0 : team.Bags()));
     SetLocalizedText(_BidsTxt, Text::TEAM_TRICKS_BIDS, team.Tricks(), team.Bids());

@@ -33,6 +33,8 @@ public:
 private:
     const Team& TeamIn(const GameState& game) const { return _TeamID == 1 ? game.Team1() : game.Team2(); }
     int LastRoundScore(const GameState& game) const;
+    // The team's name above the caption, unless the caption is the name.
+    void ShowHeading(bool shown) const;
     Routine UpdateScoreDelayed(const char* clip, const char* sound);
 
     const int _TeamID;

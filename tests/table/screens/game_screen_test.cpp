@@ -60,10 +60,13 @@ TEST_F(GameScreenTest, PanelsAndButtonsFollowTheRoundAndARestart) {
     SitDown(*this);
     WaitForPhase(*this, EGamePhase::Deal);
     EXPECT_EQ(TextOf("TheirPanel/Message"), "Them");
+    // The caption that is the team's name stands in for its heading.
+    EXPECT_FALSE(IsShown("TheirPanel/Name"));
     EXPECT_FALSE(CanTap("UIGameScreen/Menu"));
 
     WaitForBidTurn(*this);
     EXPECT_EQ(TextOf("OurPanel/Message"), "Waiting…");
+    EXPECT_TRUE(IsShown("OurPanel/Name"));
     EXPECT_TRUE(CanTap("UIGameScreen/Menu"));
     EXPECT_FALSE(IsShown("UIGameScreen/Wand"));
 
