@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace spades {
@@ -31,8 +32,21 @@ std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4, '=');
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     char* out = text.data();
-    // Whole groups of three without a question each: a game in play is saved this way after every card.
-    for (const auto* end = in + bytes.size() / 3 * 3; in != end; in += 3, out += 4) {
+    const auto* whole = in + bytes.size() / 3 * 3;
+    // Whole groups of three without a question each: a game in play is saved this way after every card. Two groups
+    // at a time come from one read of eight bytes, while eight are left to read.
+    for (const auto* last = in + bytes.size() - std::min<size_t>(bytes.size(), 8); in + 6 <= whole && in < last;
+         in += 6, out += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, in, sizeof word);
+        if constexpr (std::endian::native == std::endian::little)
+            word = __builtin_bswap64(word);
+        std::memcpy(out, LettersOfTwelveBits[word >> 52].data(), 2);
+        std::memcpy(out + 2, LettersOfTwelveBits[(word >> 40) & 4095].data(), 2);
+        std::memcpy(out + 4, LettersOfTwelveBits[(word >> 28) & 4095].data(), 2);
+        std::memcpy(out + 6, LettersOfTwelveBits[(word >> 16) & 4095].data(), 2);
+    }
+    for (; in != whole; in += 3, out += 4) {
         const unsigned group = in[0] << 16 | in[1] << 8 | in[2];
         std::memcpy(out, LettersOfTwelveBits[group >> 12].data(), 2);
         std::memcpy(out + 2, LettersOfTwelveBits[group & 4095].data(), 2);

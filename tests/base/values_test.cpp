@@ -23,6 +23,29 @@ TEST(Base64, FollowsTheStandardAndRefusesOtherText) {
         EXPECT_FALSE(FromBase64(text)) << text;
 }
 
+// Long texts are taken several bytes at a time: every length, and every byte at every place, gives the letters of
+// six bits at a time.
+TEST(Base64, GivesTheSameLettersAtAnyLength) {
+    const auto byBits = [](std::string_view bytes) {
+        constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        std::string text;
+        for (size_t bit = 0; bit < bytes.size() * 8; bit += 6) {
+            unsigned value = 0;
+            for (size_t i = bit; i < bit + 6; ++i)
+                value = value << 1 |
+                        (i < bytes.size() * 8 ? static_cast<unsigned char>(bytes[i / 8]) >> (7 - i % 8) & 1 : 0);
+            text += Letters[value];
+        }
+        return text + std::string((4 - text.size() % 4) % 4, '=');
+    };
+    std::string bytes;
+    for (int length = 0; length < 300; ++length) {
+        EXPECT_EQ(ToBase64(bytes), byBits(bytes)) << length;
+        EXPECT_EQ(FromBase64(ToBase64(bytes)), bytes) << length;
+        bytes += static_cast<char>(length * 151 + 7);
+    }
+}
+
 TEST(Format, FillsPlaceholdersOnceAndLeavesTheRest) {
     EXPECT_EQ(Format("{1} of {0:00} {2} {x} {", 5, "{0}"), "{0} of 05 {2} {x} {");
 }
