@@ -2,6 +2,8 @@
 
 #include "engine/owner.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,9 +40,18 @@ public:
     }
 
     void Raise(Args... arguments) const {
-        for (const auto& listener : std::vector(_Listeners))
-            if (!listener->Life.expired())
-                listener->Callback(arguments...);
+        // The listeners of the moment are called from a copy, as they may come and go meanwhile. Most signals have
+        // a few, and some are raised in every frame, so those few are copied without an allocation.
+        constexpr size_t Few = 4;
+        if (_Listeners.size() > Few) {
+            for (const auto& listener : std::vector(_Listeners))
+                Call(*listener, arguments...);
+            return;
+        }
+        std::array<std::shared_ptr<Listener>, Few> few;
+        std::copy(_Listeners.begin(), _Listeners.end(), few.begin());
+        for (size_t i = 0, count = _Listeners.size(); i < count; ++i)
+            Call(*few[i], arguments...);
     }
 
 private:
@@ -49,6 +60,11 @@ private:
         Lifetime Life;
         std::function<void(Args...)> Callback;
     };
+
+    static void Call(const Listener& listener, Args&... arguments) {
+        if (!listener.Life.expired())
+            listener.Callback(arguments...);
+    }
 
     std::vector<std::shared_ptr<Listener>> _Listeners;
 };

@@ -1,4 +1,5 @@
 #include "engine/component.h"
+#include "engine/signal.h"
 #include "engine/tweens.h"
 #include "engine/worker.h"
 #include "support/world_test.h"
@@ -41,6 +42,38 @@ TEST_F(Routines, RunToTheirFirstWaitAtOnceAndEndWithTheirOwner) {
     EXPECT_EQ(story, "ab");
     Advance(0.1);
     EXPECT_EQ(story, "abA");
+}
+
+// With few listeners and with many: a listener added meanwhile waits for the next time, and one whose owner is gone
+// meanwhile is not called.
+TEST_F(Routines, ASignalCallsTheListenersOfTheMomentInOrderWhateverTheyDoMeanwhile) {
+    for (const int count : {1, 2, 4, 5, 8}) {
+        Signal<int&> signal;
+        std::string calls;
+        std::vector<std::unique_ptr<Owner>> owners;
+        Owner late;
+        for (int i = 0; i < count; ++i)
+            owners.push_back(std::make_unique<Owner>());
+        for (int i = 0; i < count; ++i)
+            signal.Connect(*owners[i], [&, i](int& raised) {
+                calls += std::to_string(i);
+                ++raised;
+                if (i == 0) {
+                    signal.Connect(late, [&](int&) { calls += "L"; });
+                    owners.back().reset();
+                }
+            });
+        std::string first;
+        for (int i = 0; i < std::max(1, count - 1); ++i)
+            first += std::to_string(i);
+        int raised = 0;
+        signal.Raise(raised);
+        EXPECT_EQ(calls, first) << count;
+        EXPECT_EQ(raised, static_cast<int>(first.size())) << count;
+        calls.clear();
+        signal.Raise(raised);
+        EXPECT_EQ(calls, (count == 1 ? "" : first) + "L") << count;
+    }
 }
 
 TEST_F(Routines, ASlotHoldsOneAtATime) {
