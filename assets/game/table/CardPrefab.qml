@@ -11,8 +11,9 @@ Touch {
     // The share of the light that falls on the face. Half the light is far paler than half the pixel value, so a greyed
     // card can still be read.
     property color faceColor: "white"
-    // Flips only twice in a turn, so the two faces' visibility is not worked out again at every step of it.
-    readonly property bool faceUp: turn < 90
+    // Whether the turn is below 90 degrees, written by the card only as it passes there, so that the two faces'
+    // visibility is not worked out again at every step of a turn.
+    property bool faceUp: true
 
     width: TableLayout.card.width
     height: TableLayout.card.height
