@@ -38,6 +38,8 @@ void TrackItem::Show(float time) {
         const auto t = static_cast<float>((time - _Times.at(last)) / (_Times.at(next) - _Times.at(last)));
         value = Lerp(value.toDouble(), _Values.at(next).toDouble(), Evaluate(_Ease, t));
     }
+    if (!std::isnan(_Above) && IsNumber(value))
+        value = value.toDouble() > _Above;
     if (std::exchange(_Shown, value) != value)
         _Property.write(value);
 }

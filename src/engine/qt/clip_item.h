@@ -19,6 +19,9 @@ class TrackItem : public QObject {
     Q_PROPERTY(QList<double> times MEMBER _Times)
     Q_PROPERTY(QVariantList values MEMBER _Values)
     Q_PROPERTY(QString ease MEMBER _EaseName)
+    // Makes the numbers a switch: whether each is above this. It turns in the step in which a track of the same numbers
+    // passes it, and costs less than a binding that would compare that track's property at every step.
+    Q_PROPERTY(double above MEMBER _Above)
 
 public:
     using QObject::QObject;
@@ -33,6 +36,7 @@ private:
     QList<double> _Times;
     QVariantList _Values;
     QString _EaseName = "OutQuad";
+    double _Above = std::numeric_limits<double>::quiet_NaN();
     QQmlProperty _Property;
     Ease _Ease = Ease::OutQuad;
     QVariant _Shown;
