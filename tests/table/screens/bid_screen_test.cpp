@@ -153,11 +153,11 @@ TEST_F(BidScreenTest, APickerThatIsSweptAwayComesBackUnlessItsGameIsGone) {
 // The picker is kept from one round to the next, and each round's opens as a new one would: the cells that the
 // partner's bid leaves, numbered from nil, the suggestion chosen, and the arrows and the team's total to match,
 // whatever the last round's left behind. The partner bids before the player in some rounds and after in others.
-TEST_F(BidScreenTest, TheNextRoundsPickerIsTheSameAndStartsAfresh) {
+TEST_F(BidScreenTest, EachRoundsPickerStartsAfreshThoughItIsKept) {
     SitDown(*this);
     World::Get<Device>().EditSettings().Ads.Fill = false;
-    std::set<int> counts;
-    for (int round = 1; round <= 4; ++round) {
+    std::vector<int> counts;
+    for (int round = 1; round <= 6; ++round) {
         SCOPED_TRACE(Format("round {0}", round));
         WaitForScreen(ScreenIDs::Bid);
         WaitUntil("the cells", [this] { return IsShown("UIBidScreen/Amount"); });
@@ -166,7 +166,7 @@ TEST_F(BidScreenTest, TheNextRoundsPickerIsTheSameAndStartsAfresh) {
         const int partners = CurrentGame().GetPlayer(PartnerOf(HumanSeat)).Bid.Amount();
         const int cells = HandSize + 1 - partners;
         const int chosen = std::min(Suggested(), cells - 1);
-        counts.insert(cells);
+        counts.push_back(cells);
         std::vector<std::string> shown, expected;
         for (const Node& cell : Find("UIBidScreen/Strip").Children()) {
             if (!cell.IsActive())
@@ -190,8 +190,8 @@ TEST_F(BidScreenTest, TheNextRoundsPickerIsTheSameAndStartsAfresh) {
         WaitUntil("the results", [this] { return CanTap("UIRoundResultsScreen/Continue"); });
         Tap("UIRoundResultsScreen/Continue");
     }
-    // More cells than the round before, and fewer.
-    EXPECT_GE(counts.size(), 3u);
+    // Once kept, from the third round, it needed more cells than the round before, and fewer.
+    EXPECT_TRUE(counts[3] > counts[2] && counts[5] < counts[4]) << testing::PrintToString(counts);
 }
 
 } // namespace
