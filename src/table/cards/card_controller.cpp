@@ -6,7 +6,6 @@
 namespace spades {
 namespace {
 
-constexpr Color kGreyed{0.5f, 0.5f, 0.5f, 1};
 constexpr int kTrickWinnerLayer = 3;
 constexpr int kDraggedLayer = 126;
 
@@ -97,10 +96,10 @@ void CardController::SetLayer(int layer) {
 }
 
 void CardController::SetHighlight(bool on) {
-    // The hand asks every card at every turn, and a write re-evaluates the face's tint even when the colour stays.
-    // Only this writes the colour, and the template starts white.
+    // The hand asks every card at every turn, and a write re-evaluates the face's tint even when it stays. Only this
+    // writes it, and the template starts white.
     if (std::exchange(_Highlighted, on) != on)
-        Self().Set("faceColor", on ? Color() : kGreyed);
+        Self().Set("greyed", !on);
 }
 
 void CardController::SetPlayable(bool playable) {
