@@ -208,6 +208,23 @@ TEST_F(Scenes, ASwitchTrackTurnsInTheStepInWhichItsNumbersPassTheThreshold) {
     }
 }
 
+// A track's values may follow the template's properties, and a change shows from the next step on, in mid-clip too.
+TEST_F(Scenes, ATrackFollowsItsValuesAsTheyChange) {
+    const Node trial = Make(R"(
+        property real to: 1
+        property real level
+        Clip { name: "Go"; Track { property: "level"; times: [0, 1]; values: [0, to]; ease: "Linear" } })");
+    const Animator animator = trial;
+    animator.Play("Go");
+    Advance(0.5);
+    EXPECT_NEAR(trial.GetFloat("level"), 0.5, 0.02);
+    trial.Set("to", 3.0);
+    Advance(0.25);
+    EXPECT_NEAR(trial.GetFloat("level"), 2.25, 0.06);
+    Advance(1);
+    EXPECT_FLOAT_EQ(trial.GetFloat("level"), 3);
+}
+
 // As when a screen is built in the frame its clip starts: the time spent building it was never shown.
 TEST_F(Scenes, AClipStartedBeforeASlowFrameShowsItsStartInTheNext) {
     const Animator trial = Make(R"(
