@@ -172,6 +172,20 @@ TEST_F(Scenes, AClipRunsOnTheWorldsClockAtItsSpeed) {
     EXPECT_FALSE(trial.IsPlaying("Fade"));
 }
 
+// Whether an object is another's child agrees with its parent, for objects lifted to the root by a sorting order, for
+// the stage's own children and for no object at all.
+TEST_F(Scenes, AnObjectIsTheChildOfItsParentAlone) {
+    const Node parent = Node::Create("Parent");
+    const Node child = Node::Create("Child", parent);
+    const Node lifted = Node::Create("Lifted", child);
+    lifted.SetSortingOrder(50);
+    const Node stage = parent.Parent();
+    for (const Node& node : {parent, child, lifted, stage, Node()})
+        for (const Node& other : {parent, child, lifted, stage, Node()})
+            EXPECT_EQ(node.IsChildOf(other), node.Parent() == other) << node.Name() << " of " << other.Name();
+    EXPECT_TRUE(lifted.IsChildOf(child) && child.IsChildOf(parent));
+}
+
 // A track that gives a switch turns it in the very step in which the same numbers, on a track of their own, pass its
 // threshold, rising and falling, whatever the frames' lengths; it writes the switch only as it turns.
 TEST_F(Scenes, ASwitchTrackTurnsInTheStepInWhichItsNumbersPassTheThreshold) {
