@@ -4,6 +4,9 @@ import QtQuick
 Item {
     // Whether it is put aside when popped, to be used again.
     property bool keepCached
+    // The closing from which it is put aside. A screen first shown before the first card may be made again once, so
+    // that it holds nothing beside the table there, where the memory the game takes is at its highest.
+    property int keepCachedFrom: 1
     // How long it takes to open or close, in seconds.
     property real popDelay: 0.5
     // For a push that names no layer.

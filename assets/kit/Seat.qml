@@ -25,7 +25,9 @@ Item {
     Sprite {
         id: ring
 
-        readonly property bool lit: opacity > 0.5
+        // Whether it is more than half seen: each clip turns it with its fading, rather than a comparison at every
+        // step of it.
+        property bool lit
 
         objectName: "TurnRing"
         anchors.centerIn: parent
@@ -37,11 +39,13 @@ Item {
         Clip {
             name: "TurnBegins"
             Track { property: "opacity"; times: [0, 0.1]; values: [0, 1] }
+            Track { property: "lit"; times: [0, 0.1]; values: [0, 1]; above: 0.5 }
             Track { property: "scale"; times: [0, 0.22]; values: [0.8, 1]; ease: "OutBack" }
         }
         Clip {
             name: "TurnEnds"
             Track { property: "opacity"; times: [0, 0.15]; values: [1, 0] }
+            Track { property: "lit"; times: [0, 0.15]; values: [1, 0]; above: 0.5 }
             Track { property: "scale"; times: [0, 0.15]; values: [1, 0.8] }
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/node.h"
 
 #include "base/text.h"
+#include "engine/qt/host.h"
 #include "engine/qt/scene_graph.h"
 #include "engine/scene.h"
 
@@ -120,6 +121,11 @@ std::vector<Node> Node::PartsWithProperty(const char* property) const {
 
 Node Node::Parent() const {
     return *this ? Objects().NodeOf(Objects().ParentOf(_Object->Item)) : Node();
+}
+
+bool Node::IsChildOf(const Node& parent) const {
+    const QQuickItem* item = *this && _Object->Item != &Host::Get().Stage() ? _Object->Parent() : nullptr;
+    return item ? item == ItemOf(parent) : !parent;
 }
 
 std::vector<Node> Node::Children() const {

@@ -44,6 +44,8 @@ public:
     std::vector<Node> PartsWithProperty(const char* property) const;
 
     Node Parent() const;
+    // The same as Parent() == parent, without looking the parent up: a tween asks it at every step.
+    bool IsChildOf(const Node& parent) const;
     std::vector<Node> Children() const;
     void SetParent(const Node& parent, bool keepWorldPlace = true) const;
     // Later siblings draw on top, and come later in a row or column.

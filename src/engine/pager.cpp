@@ -20,6 +20,12 @@ Pager::Pager() {
     });
 }
 
+std::vector<Node> Pager::Pages() const {
+    std::vector<Node> pages = _Strip.Children();
+    std::erase_if(pages, [](const Node& page) { return !page.IsActive(); });
+    return pages;
+}
+
 void Pager::GoTo(int index) {
     Select(index);
     _Snap.Kill();
@@ -30,6 +36,12 @@ void Pager::JumpTo(int index) {
     Select(index);
     _Snap.Kill();
     Self().Set("position", _Selected);
+}
+
+void Pager::Rewind() {
+    _Snap.Kill();
+    _Selected = 0;
+    Self().Set("position", 0.0);
 }
 
 void Pager::Drag(DragPhase phase, Vec2 pointer) {

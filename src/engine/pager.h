@@ -11,7 +11,8 @@ class Pager : public Component {
 public:
     Pager();
 
-    std::vector<Node> Pages() const { return _Strip.Children(); }
+    // The pages shown: a hidden one takes no room in the row.
+    std::vector<Node> Pages() const;
     int Count() const { return static_cast<int>(Pages().size()); }
     // A new last page from the template's `cell`.
     Node AddPage() const { return Self().Spawn("cell", _Strip); }
@@ -23,6 +24,8 @@ public:
     void JumpTo(int index);
     void GoToNext() { GoTo(_Selected + 1); }
     void GoToPrevious() { GoTo(_Selected - 1); }
+    // At the first page at once, as it was made, without telling.
+    void Rewind();
 
     Signal<int> OnSelectionChanged;
 

@@ -18,8 +18,8 @@ Tween Move(const Node& node, Vec2 world, float seconds) {
     // The target is converted once, and again only if the object changes parent on the way.
     return {seconds, [=] {
                 return [=, from = node.Position(), parent = Node(), ends = std::pair<Vec2, Vec2>()](float t) mutable {
-                    if (const Node now = node.Parent(); now != parent) {
-                        parent = now;
+                    if (!node.IsChildOf(parent)) {
+                        parent = node.Parent();
                         ends = {node.WorldToLocal(from), node.WorldToLocal(world)};
                     }
                     node.SetLocalPosition(Lerp(ends.first, ends.second, t));

@@ -172,6 +172,73 @@ TEST_F(Scenes, AClipRunsOnTheWorldsClockAtItsSpeed) {
     EXPECT_FALSE(trial.IsPlaying("Fade"));
 }
 
+// Whether an object is another's child agrees with its parent, for objects lifted to the root by a sorting order, for
+// the stage's own children and for no object at all.
+TEST_F(Scenes, AnObjectIsTheChildOfItsParentAlone) {
+    const Node parent = Node::Create("Parent");
+    const Node child = Node::Create("Child", parent);
+    const Node lifted = Node::Create("Lifted", child);
+    lifted.SetSortingOrder(50);
+    const Node stage = parent.Parent();
+    for (const Node& node : {parent, child, lifted, stage, Node()})
+        for (const Node& other : {parent, child, lifted, stage, Node()})
+            EXPECT_EQ(node.IsChildOf(other), node.Parent() == other) << node.Name() << " of " << other.Name();
+    EXPECT_TRUE(lifted.IsChildOf(child) && child.IsChildOf(parent));
+}
+
+// A track that gives a switch turns it in the very step in which the same numbers, on a track of their own, pass its
+// threshold, rising and falling, whatever the frames' lengths; it writes the switch only as it turns.
+TEST_F(Scenes, ASwitchTrackTurnsInTheStepInWhichItsNumbersPassTheThreshold) {
+    const Node trial = Make(R"(
+        property real level
+        property bool lit
+        property int turns
+        onLitChanged: turns++
+        Clip {
+            name: "Up"
+            Track { property: "level"; times: [0, 0.1]; values: [0, 1] }
+            Track { property: "lit"; times: [0, 0.1]; values: [0, 1]; above: 0.5 }
+        }
+        Clip {
+            name: "Down"
+            Track { property: "level"; times: [0, 0.15]; values: [1, 0]; ease: "InQuad" }
+            Track { property: "lit"; times: [0, 0.15]; values: [1, 0]; ease: "InQuad"; above: 0.5 }
+        })");
+    const Animator animator = trial;
+    for (const double frame : {1.0 / 60, 1.0 / 30, 0.007, 0.0293}) {
+        SCOPED_TRACE(frame);
+        for (const auto& [clip, end] : {std::pair{"Up", true}, {"Down", false}}) {
+            animator.Play(clip);
+            const int turns = trial.GetInt("turns");
+            while (animator.IsPlaying(clip)) {
+                if (const float level = trial.GetFloat("level"); level != 0.5f) {
+                    EXPECT_EQ(trial.GetBool("lit"), level > 0.5f) << level;
+                }
+                Advance(frame);
+            }
+            EXPECT_EQ(trial.GetBool("lit"), end);
+            EXPECT_EQ(trial.GetInt("turns"), turns + 1);
+        }
+    }
+}
+
+// A track's values may follow the template's properties, and a change shows from the next step on, in mid-clip too.
+TEST_F(Scenes, ATrackFollowsItsValuesAsTheyChange) {
+    const Node trial = Make(R"(
+        property real to: 1
+        property real level
+        Clip { name: "Go"; Track { property: "level"; times: [0, 1]; values: [0, to]; ease: "Linear" } })");
+    const Animator animator = trial;
+    animator.Play("Go");
+    Advance(0.5);
+    EXPECT_NEAR(trial.GetFloat("level"), 0.5, 0.02);
+    trial.Set("to", 3.0);
+    Advance(0.25);
+    EXPECT_NEAR(trial.GetFloat("level"), 2.25, 0.06);
+    Advance(1);
+    EXPECT_FLOAT_EQ(trial.GetFloat("level"), 3);
+}
+
 // As when a screen is built in the frame its clip starts: the time spent building it was never shown.
 TEST_F(Scenes, AClipStartedBeforeASlowFrameShowsItsStartInTheNext) {
     const Animator trial = Make(R"(

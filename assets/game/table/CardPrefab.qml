@@ -8,11 +8,14 @@ Touch {
 
     // Degrees about its vertical axis: 0 shows the face and 180 the back.
     property real turn: 0
-    // The share of the light that falls on the face. Half the light is far paler than half the pixel value, so a greyed
-    // card can still be read.
-    property color faceColor: "white"
-    // Flips only twice in a turn, so the two faces' visibility is not worked out again at every step of it.
-    readonly property bool faceUp: turn < 90
+    // Greys the face, for a card that may not be played now.
+    property bool greyed
+    // The face's tint then: half the light, which is far paler than half the pixel value, so a greyed card can still be
+    // read. Worked out once, rather than each time a card is greyed or whitened.
+    readonly property color greyedTint: Qt.rgba(Math.SQRT1_2, Math.SQRT1_2, Math.SQRT1_2, 1)
+    // Whether the turn is below 90 degrees, written by the card only as it passes there, so that the two faces'
+    // visibility is not worked out again at every step of a turn.
+    property bool faceUp: true
 
     width: TableLayout.card.width
     height: TableLayout.card.height
@@ -26,7 +29,7 @@ Touch {
             objectName: "Front"
             anchors.fill: parent
             visible: card.faceUp
-            tint: Qt.rgba(Math.sqrt(card.faceColor.r), Math.sqrt(card.faceColor.g), Math.sqrt(card.faceColor.b), 1)
+            tint: card.greyed ? card.greyedTint : "white"
         }
         Sprite { objectName: "Back"; anchors.fill: parent; visible: !card.faceUp }
     }

@@ -2,9 +2,12 @@ import QtQuick
 import Engine
 import Kit
 
-// Lies where the trick will, and dims nothing: the player bids on the hand and on the others' bids.
+// Lies where the trick will, and dims nothing: the player bids on the hand and on the others' bids. Shown in every
+// round, so it is kept rather than made again each time, from the second.
 Screen {
     popDelay: 0.25
+    keepCached: true
+    keepCachedFrom: 2
 
     Touch {
         id: frame

@@ -17,8 +17,13 @@ bool IsNumber(const QVariant& value) {
 
 } // namespace
 
+TrackItem::TrackItem(QObject* parent) : QObject(parent) {
+    connect(this, &TrackItem::keysChanged, this, [this] { _NumbersRead = false; });
+}
+
 void TrackItem::Prepare(QObject* holder) {
     _Shown.clear();
+    _ShownNumber.reset();
     if (_Property.isValid())
         return;
     _Property = QQmlProperty(_Target ? _Target : holder, _PropertyName);
@@ -28,18 +33,43 @@ void TrackItem::Prepare(QObject* holder) {
         qmlWarning(this) << "needs a writable property, a known ease, and one value for each time";
 }
 
+void TrackItem::ReadNumbers() {
+    _NumbersRead = true;
+    _Numbers.assign(_Values.size(), 0);
+    _IsNumber.assign(_Values.size(), false);
+    for (qsizetype i = 0; i < _Values.size(); ++i) {
+        _IsNumber[i] = IsNumber(_Values.at(i));
+        _Numbers[i] = _Values.at(i).toDouble();
+    }
+}
+
 void TrackItem::Show(float time) {
     if (_Times.empty() || _Times.size() != _Values.size())
         return;
+    if (!_NumbersRead)
+        ReadNumbers();
     const qsizetype next = std::ranges::upper_bound(std::as_const(_Times), time + 1e-5) - _Times.cbegin();
     const qsizetype last = std::max<qsizetype>(next - 1, 0);
-    QVariant value = _Values.at(last);
-    if (next > 0 && next < _Times.size() && IsNumber(value)) {
-        const auto t = static_cast<float>((time - _Times.at(last)) / (_Times.at(next) - _Times.at(last)));
-        value = Lerp(value.toDouble(), _Values.at(next).toDouble(), Evaluate(_Ease, t));
+    if (!_IsNumber[last]) {
+        _ShownNumber.reset();
+        if (const QVariant& value = _Values.at(last); std::exchange(_Shown, value) != value)
+            _Property.write(value);
+        return;
     }
-    if (std::exchange(_Shown, value) != value)
-        _Property.write(value);
+    // Numbers are compared as numbers, whether written as whole or not, as their variants were.
+    double number = _Numbers[last];
+    const bool between = next > 0 && next < _Times.size();
+    if (between) {
+        const auto t = static_cast<float>((time - _Times.at(last)) / (_Times.at(next) - _Times.at(last)));
+        number = Lerp(number, _Numbers[next], Evaluate(_Ease, t));
+    }
+    const bool isSwitch = !std::isnan(_Above);
+    if (isSwitch)
+        number = number > _Above ? 1 : 0;
+    if (std::exchange(_ShownNumber, number) == number)
+        return;
+    _Shown.clear();
+    _Property.write(isSwitch ? QVariant(number > 0) : between ? QVariant(number) : _Values.at(last));
 }
 
 ClipItem* ClipItem::Find(QQuickItem& holder, const QString& name) {

@@ -16,26 +16,41 @@ class TrackItem : public QObject {
     // By default the item that holds the clip.
     Q_PROPERTY(QObject* target MEMBER _Target)
     Q_PROPERTY(QString property MEMBER _PropertyName)
-    Q_PROPERTY(QList<double> times MEMBER _Times)
-    Q_PROPERTY(QVariantList values MEMBER _Values)
+    Q_PROPERTY(QList<double> times MEMBER _Times NOTIFY keysChanged)
+    Q_PROPERTY(QVariantList values MEMBER _Values NOTIFY keysChanged)
     Q_PROPERTY(QString ease MEMBER _EaseName)
+    // Makes the numbers a switch: whether each is above this. It turns in the step in which a track of the same numbers
+    // passes it, and costs less than a binding that would compare that track's property at every step.
+    Q_PROPERTY(double above MEMBER _Above)
 
 public:
-    using QObject::QObject;
+    explicit TrackItem(QObject* parent = nullptr);
 
     float End() const { return _Times.empty() ? 0 : static_cast<float>(_Times.last()); }
     void Prepare(QObject* holder);
     void Show(float time);
 
+Q_SIGNALS:
+    void keysChanged();
+
 private:
+    // The values as numbers, where they are, looked at once rather than at every step.
+    void ReadNumbers();
+
     QObject* _Target = nullptr;
     QString _PropertyName;
     QList<double> _Times;
     QVariantList _Values;
     QString _EaseName = "OutQuad";
+    double _Above = std::numeric_limits<double>::quiet_NaN();
     QQmlProperty _Property;
     Ease _Ease = Ease::OutQuad;
     QVariant _Shown;
+    // What was written last, if it was a number (or a switch, as 0 or 1), compared without a variant.
+    std::optional<double> _ShownNumber;
+    std::vector<double> _Numbers;
+    std::vector<bool> _IsNumber;
+    bool _NumbersRead = false;
 };
 
 // `Clip`: a named animation of a template, stepped by the world's clock, so its length is known and runs repeat.

@@ -6,13 +6,15 @@
 namespace spades {
 namespace {
 
-constexpr Color kGreyed{0.5f, 0.5f, 0.5f, 1};
 constexpr int kTrickWinnerLayer = 3;
 constexpr int kDraggedLayer = 126;
 
 // Degrees about the card's vertical axis.
 constexpr const char* kTurn = "turn";
 constexpr float kTurnedOver = 180;
+// The face shows below this turn and the back beyond it.
+constexpr const char* kFaceUp = "faceUp";
+constexpr float kEdgeOn = 90;
 
 // In seconds.
 constexpr float kFirstDealFlight = 0.4f;
@@ -24,6 +26,14 @@ constexpr float kReturnTurnDelay = 0.1f;
 constexpr float kCollectDelay = 0.2f;
 constexpr float kCollectLeg = 0.175f;
 
+// The template follows whether the face is up, which changes at most twice in a turn, so it is written only then
+// rather than worked out again from each step of the turn.
+void WriteTurn(const Node& card, float from, float to) {
+    card.Set(kTurn, to);
+    if ((from < kEdgeOn) != (to < kEdgeOn))
+        card.Set(kFaceUp, to < kEdgeOn);
+}
+
 // Most cards keep their face as they move. Only the controller writes the turn, and it ends a sequence before it
 // writes it otherwise, so a card that already shows that face has nothing to do until the sequence ends, and one
 // that turns still shows what this wrote last.
@@ -33,8 +43,8 @@ Tween Turn(const Node& card, float degrees, float seconds) {
                 if (from == degrees)
                     return nullptr;
                 return [=, shown = from](float t) mutable {
-                    if (const float turn = Lerp(from, degrees, t); std::exchange(shown, turn) != turn)
-                        card.Set(kTurn, turn);
+                    if (const float turn = Lerp(from, degrees, t); shown != turn)
+                        WriteTurn(card, std::exchange(shown, turn), turn);
                 };
             }};
 }
@@ -86,10 +96,10 @@ void CardController::SetLayer(int layer) {
 }
 
 void CardController::SetHighlight(bool on) {
-    // The hand asks every card at every turn, and a write re-evaluates the face's tint even when the colour stays.
-    // Only this writes the colour, and the template starts white.
+    // The hand asks every card at every turn, and a write re-evaluates the face's tint even when it stays. Only this
+    // writes it, and the template starts white.
     if (std::exchange(_Highlighted, on) != on)
-        Self().Set("faceColor", on ? Color() : kGreyed);
+        Self().Set("greyed", !on);
 }
 
 void CardController::SetPlayable(bool playable) {
@@ -223,7 +233,7 @@ void CardController::Show(const CardPose& pose) {
     Self().SetPosition(pose.Position);
     Self().SetRotation(pose.Angle);
     Self().SetScale(pose.Scale);
-    Self().Set(kTurn, pose.FaceDown ? kTurnedOver : 0);
+    WriteTurn(Self(), Self().GetFloat(kTurn), pose.FaceDown ? kTurnedOver : 0);
 }
 
 void CardController::Run(const Tween& move) {

@@ -46,13 +46,28 @@ ABidPicker::ABidPicker() {
     _BidsScroll.OnSelectionChanged.Connect(*this, [this](int) { OnValueChangedScroll(); });
 }
 
+void ABidPicker::Fill(const std::any&) {
+    // As a new picker, it has no cells until the round's are there, and its arrows take taps.
+    for (UIBidCellView* cell : std::exchange(_Cells, {})) {
+        cell->SetActive(false);
+        cell->Self().Hide();
+    }
+    _BidsScroll.Rewind();
+    _Previous.SetInteractable(true);
+    _Next.SetInteractable(true);
+    _Filling.Replace(InitializeScroller());
+}
+
 Routine ABidPicker::InitializeScroller() {
     co_await Wait(kBeforeCells);
     co_await WaitUntil([] { return GameStore::RunningGame(); });
     const Game& game = *GameStore::RunningGame();
     _SuggestedBid = SuggestedBid(game);
     for (int amount = 0; amount <= HandSize - PartnerAmount(game); ++amount) {
-        _Cells.push_back(&_BidsScroll.AddPage().Add<UIBidCellView>());
+        if (std::ssize(_Made) == amount)
+            _Made.push_back(&_BidsScroll.AddPage().Add<UIBidCellView>());
+        _Cells.push_back(_Made[amount]);
+        _Cells.back()->Self().Show();
         _Cells.back()->SetValue(amount);
         _Cells.back()->SetLayer(Layer() + 1);
     }

@@ -20,7 +20,9 @@ private:
     int _Bid = 0;
 };
 
-// A bid picker: a carousel of the amounts that the player may still bid, which starts on the suggested one.
+// A bid picker: a carousel of the amounts that the player may still bid, which starts on the suggested one. One that is
+// kept from round to round starts each time as a new one: its cells are shown again, as many as the round needs, and
+// made only where it needs more than it has had.
 class ABidPicker : public AUIPopup {
 public:
     ABidPicker();
@@ -33,15 +35,17 @@ protected:
     Button _Next = Bind("Next", [this] { _BidsScroll.GoToNext(); });
 
 private:
-    void Fill(const std::any&) override { StartRoutine(InitializeScroller()); }
+    void Fill(const std::any&) override;
     Routine InitializeScroller();
     void OnValueChangedScroll();
     void SendBid();
 
     Label _BidMessageTxt = Part("TeamTotal");
-    // Each cell's index is its amount.
+    // Each cell's index is its amount: the round's, and all made, shown or not.
     std::vector<UIBidCellView*> _Cells;
+    std::vector<UIBidCellView*> _Made;
     int _SuggestedBid = 0;
+    RoutineSlot _Filling;
 };
 
 } // namespace spades

@@ -36,6 +36,8 @@ public:
     bool HoldsDim() const { return Self().GetBool("dimHeld"); }
 
     const bool KeepCached = Self().GetBool("keepCached");
+    // Counted from 1 over the session.
+    const int KeepCachedFrom = Self().GetInt("keepCachedFrom");
     // How long it takes to open or close, in seconds.
     const float PopDelay = Self().GetFloat("popDelay");
 

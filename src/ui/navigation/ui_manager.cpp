@@ -19,9 +19,9 @@ T* Revive(std::map<std::string_view, T*>& cache, std::string_view name) {
 }
 
 template <class T>
-void Retire(std::map<std::string_view, T*>& cache, std::string_view name, T& closed) {
+void Retire(std::map<std::string_view, T*>& cache, std::string_view name, T& closed, bool kept) {
     closed.Self().Hide();
-    if (!closed.KeepCached || !cache.emplace(name, &closed).second)
+    if (!kept || !cache.emplace(name, &closed).second)
         closed.Self().Destroy();
 }
 
@@ -176,7 +176,8 @@ void UIManager::HandlePopFinished(AUIScreen& screen) {
     _Closing = nullptr;
     if (screen.HoldsDim())
         HandOverDim();
-    Retire(_ScreenCache, screen.Id().DefaultTemplateName, screen);
+    const std::string_view name = screen.Id().DefaultTemplateName;
+    Retire(_ScreenCache, name, screen, screen.KeepCached && ++_Closings[name] >= screen.KeepCachedFrom);
     _State = ScreenState::Ready;
     if (const PoppedDelegate callback = std::exchange(_ActivePopCallback, nullptr))
         callback(screen.Id());
@@ -206,7 +207,7 @@ void UIManager::ClosePanel(PanelID id) {
         return;
     _ActivePanels.erase(id.Name);
     panel->OnClose();
-    Retire(_PanelCache, id.Name, *panel);
+    Retire(_PanelCache, id.Name, *panel, panel->KeepCached);
 }
 
 AUIPanel* UIManager::GetPanel(PanelID id) const {

@@ -77,6 +77,8 @@ private:
     void LogTopScreen() const;
 
     std::map<std::string_view, AUIScreen*> _ScreenCache;
+    // How often each screen that is kept has closed.
+    std::map<std::string_view, int> _Closings;
     std::map<std::string_view, AUIPanel*> _PanelCache;
     std::map<std::string_view, AUIPanel*> _ActivePanels;
     std::deque<std::variant<QueuedScreenPush, QueuedScreenPop>> _Queue;

@@ -1,8 +1,10 @@
 #include "app/model/app_events.h"
 #include "app/model/screen_payloads.h"
 #include "app/records/tamsel.h"
+#include "driver/result_steps.h"
 #include "driver/table_steps.h"
 #include "engine/probe.h"
+#include "platform/device.h"
 #include "support/app_test.h"
 #include "support/telemetry.h"
 #include "ui/model/layers.h"
@@ -146,6 +148,50 @@ TEST_F(BidScreenTest, APickerThatIsSweptAwayComesBackUnlessItsGameIsGone) {
     Dispatcher::Dispatch(StartNewGameEvent{EGameMode::Relaxed});
     Advance(1);
     EXPECT_FALSE(IsOpen(ScreenIDs::Bid));
+}
+
+// The picker is kept from one round to the next, and each round's opens as a new one would: the cells that the
+// partner's bid leaves, numbered from nil, the suggestion chosen, and the arrows and the team's total to match,
+// whatever the last round's left behind. The partner bids before the player in some rounds and after in others.
+TEST_F(BidScreenTest, EachRoundsPickerStartsAfreshThoughItIsKept) {
+    SitDown(*this);
+    World::Get<Device>().EditSettings().Ads.Fill = false;
+    std::vector<int> counts;
+    for (int round = 1; round <= 6; ++round) {
+        SCOPED_TRACE(Format("round {0}", round));
+        WaitForScreen(ScreenIDs::Bid);
+        WaitUntil("the cells", [this] { return IsShown("UIBidScreen/Amount"); });
+        Advance(0.3);
+
+        const int partners = CurrentGame().GetPlayer(PartnerOf(HumanSeat)).Bid.Amount();
+        const int cells = HandSize + 1 - partners;
+        const int chosen = std::min(Suggested(), cells - 1);
+        counts.push_back(cells);
+        std::vector<std::string> shown, expected;
+        for (const Node& cell : Find("UIBidScreen/Strip").Children()) {
+            if (!cell.IsActive())
+                continue;
+            shown.push_back(Probe::Texts(cell).front() + (cell.GetBool("selected") ? "*" : ""));
+            expected.push_back((expected.empty() ? "Nil" : std::to_string(expected.size())) +
+                               (expected.size() == static_cast<size_t>(chosen) ? "*" : ""));
+        }
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(TextOf("TeamTotal"), Format("Team bid: {0}", chosen + partners));
+        EXPECT_EQ(CanTap("UIBidScreen/Previous"), chosen > 0);
+        EXPECT_EQ(CanTap("UIBidScreen/Next"), chosen < cells - 1);
+        EXPECT_EQ(Find("UIBidScreen/Bids").GetFloat("opacity"), 1.0f);
+
+        // Leaves the picker at its far end, for the next round's to start from somewhere else.
+        TapToTheEnd("UIBidScreen/Next");
+        Tap("Confirm");
+        EXPECT_EQ(OwnBid(), Bid(cells - 1));
+        WaitForTurn(*this);
+        EndRoundNow({{10, 20}, {0, 0}, {3, 3, 3, 3}, {3, 3, 3, 4}});
+        WaitUntil("the results", [this] { return CanTap("UIRoundResultsScreen/Continue"); });
+        Tap("UIRoundResultsScreen/Continue");
+    }
+    // Once kept, from the third round, it needed more cells than the round before, and fewer.
+    EXPECT_TRUE(counts[3] > counts[2] && counts[5] < counts[4]) << testing::PrintToString(counts);
 }
 
 } // namespace

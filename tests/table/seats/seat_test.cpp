@@ -104,6 +104,29 @@ TEST_F(SeatTest, CountersRingAndBadgesFollowTheTricks) {
     EXPECT_FALSE(IsShown("Seat2/Made") || IsShown("Seat3/Counter") || IsShown("Seat1/EmojiWheel"));
 }
 
+// The rim of a seat's counter is gold in exactly the frames in which the seat's ring is more than half seen, as the
+// ring fades in and out.
+TEST_F(SeatTest, ACountersRimIsGoldWhileItsRingIsMoreThanHalfSeen) {
+    Resume({.Hands = {"2D 3D", "AD KD", "5D 6D", "7D 8D"}, .Bids = {4, 3, 2, 3}});
+    const Color gold = _Seats.Part("Seat1/Counter").GetColor("borderColor");
+    const Color plain = _Seats.Part("Seat2/Counter").GetColor("borderColor");
+    ASSERT_NE(gold, plain);
+    PlayCard("2D");
+    int fading = 0;
+    for (int frame = 0; frame < 300 && CurrentGame().GamePhase() == EGamePhase::Play; ++frame) {
+        Step();
+        for (const int seat : AllSeats) {
+            const float seen = _Seats.Part(Format("Seat{0}/TurnRing", seat)).Alpha();
+            fading += seen > 0 && seen < 1;
+            if (seen == 0.5f)
+                continue;
+            EXPECT_EQ(_Seats.Part(Format("Seat{0}/Counter", seat)).GetColor("borderColor") == gold, seen > 0.5f)
+                << "seat " << seat << " frame " << frame << " seen " << seen;
+        }
+    }
+    EXPECT_GE(fading, 6);
+}
+
 TEST_F(SeatTest, AResumedGameShowsEachNilAsItStands) {
     Resume({.Hands = {"2D", "AD", "5D", "7D"}, .Bids = {4, 0, 0, 7}, .Tricks = {4, 1, 0, 7}});
     EXPECT_TRUE(IsShown("Seat2/Failed") && IsShown("Seat3/Medal"));
