@@ -306,6 +306,10 @@ std::vector<Color> PictureOf(std::string_view sprite, int width, int height) {
     return pixels;
 }
 
+int PlatesPaintedAsDrawn() {
+    return PlateItem::PaintedAsDrawn();
+}
+
 std::size_t UnshownPictureBytes() {
     return static_cast<std::size_t>(spades::UnshownPictureBytes());
 }

@@ -47,6 +47,8 @@ Color ColorAt(Vec2 world);
 std::string DrawnPixels();
 // A sprite drawn alone at that size in pixels, row by row from its top left corner.
 std::vector<Color> PictureOf(std::string_view sprite, int width, int height);
+// How many plates' pictures were painted as they were drawn, on the main thread, rather than ahead on another.
+int PlatesPaintedAsDrawn();
 // What the pictures kept for screens that may come back take, beyond those that items show.
 std::size_t UnshownPictureBytes();
 // What the pictures painted ahead for a screen yet to come take, of those that no item has taken yet.

@@ -1,3 +1,4 @@
+#include "driver/table_steps.h"
 #include "engine/probe.h"
 #include "support/app_test.h"
 
@@ -39,6 +40,32 @@ TEST_F(PictureCache, LetsGoOfWhatStartUpPaintedOnceTheWelcomeScreenHasTakenIt) {
     WaitUntil("the table", [this] { return IsOnTop(ScreenIDs::Game); });
     Probe::ColorAt({});
     EXPECT_LE(Probe::UnshownPictureBytes() + Probe::HeldPictureBytes(), (1u << 20) + (256u << 10));
+}
+
+// A sheet's plates, its panel the largest, were painted on the main thread as its first frame was drawn, beside its
+// sprites painted on the painting threads. Each is to be painted there as soon as it is laid out, and only once.
+TEST_F(PictureCache, PaintsASheetsPlatesAheadOnceTheyAreLaidOut) {
+    TableSteps::StartAtFirstTurn(*this);
+    Probe::ColorAt({});
+    for (const auto& [button, sheet] :
+         {std::pair{"UIGameScreen/Menu", ScreenIDs::Menu}, std::pair{"UIGameScreen/Settings", ScreenIDs::Settings}}) {
+        SCOPED_TRACE(button);
+        WaitUntil("the button", [&] { return CanTap(button); });
+        Probe::ColorAt({});
+        const int before = Probe::PlatesPaintedAsDrawn();
+        // Tapped, and each frame drawn once, as in the window.
+        const Vec2 point = Probe::TapPoint(Find(button)).value();
+        Probe::Press(point);
+        Probe::Release(point);
+        for (int frame = 0; frame < 20; ++frame) {
+            World::Current().Step();
+            Probe::ColorAt({});
+        }
+        ASSERT_TRUE(IsOnTop(sheet));
+        EXPECT_EQ(Probe::PlatesPaintedAsDrawn(), before);
+        Tap(std::string(sheet.Name) + "/Close");
+        WaitUntil("the table", [this] { return IsOnTop(ScreenIDs::Game); });
+    }
 }
 
 // A world that nobody looks at, as the simulator's, paints no picture ahead; drawn after all, it must show every

@@ -71,10 +71,20 @@ void Keep(const QString& key, const QImage& image) {
     GiveBackUnshown();
 }
 
-// Pictures being painted by the painting threads, by their keys in the cache.
-std::unordered_map<QString, std::shared_future<QImage>>& Painting() {
-    static std::unordered_map<QString, std::shared_future<QImage>> painting;
+// A picture being painted by the painting threads, and the frame in which it was asked for.
+struct BeingPainted {
+    std::shared_future<QImage> Picture;
+    std::int64_t Frame = 0;
+};
+
+// Those being painted, by their keys in the cache.
+std::unordered_map<QString, BeingPainted>& Painting() {
+    static std::unordered_map<QString, BeingPainted> painting;
     return painting;
+}
+
+std::int64_t ThisFrame() {
+    return World::Exists() ? World::Current().Time().FrameCount() : 0;
 }
 
 QThreadPool& Painters() {
@@ -124,11 +134,15 @@ PicturesAhead*& Holding() {
 // an item that was hidden or resized before it was drawn are not held for good.
 void KeepPainted() {
     for (auto painting = Painting().begin(); painting != Painting().end();) {
-        if (painting->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        // One asked for in this frame or the one before is for an item about to be drawn, which takes it as it is
+        // drawn: a sheet made by a tap is first drawn in the frame after the one that makes it. Kept sooner, as one no
+        // item shows, it would be given back at once beyond the budget for those, and painted again as it is drawn.
+        if (ThisFrame() - painting->second.Frame < 2 ||
+            painting->second.Picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++painting;
             continue;
         }
-        Keep(painting->first, painting->second.get());
+        Keep(painting->first, painting->second.Picture.get());
         painting = Painting().erase(painting);
     }
 }
@@ -154,7 +168,7 @@ QImage CachedPicture(const QString& key, const std::function<QImage()>& make) {
     }
     QImage image;
     if (const auto painting = Painting().find(key); painting != Painting().end()) {
-        image = painting->second.get();
+        image = painting->second.Picture.get();
         Painting().erase(painting);
     } else {
         image = make();
@@ -200,6 +214,9 @@ void PaintAhead(const QString& key, QSize pixels, std::function<QImage()> make) 
     KeepPainted();
     PicturesAhead* holding = Holding();
     if (const auto cached = Cache().find(key); cached != Cache().end()) {
+        // Asked for by an item about to be drawn: given back last of those that no item shows, so that it is not given
+        // back just before that item takes it, and painted again as it is drawn.
+        cached->second.LastUse = NextUse();
         if (holding) {
             std::promise<QImage> done;
             done.set_value(cached->second.Image);
@@ -209,14 +226,14 @@ void PaintAhead(const QString& key, QSize pixels, std::function<QImage()> make) 
     }
     if (const auto painting = Painting().find(key); painting != Painting().end()) {
         if (holding)
-            holding->Pictures.emplace_back(key, painting->second);
+            holding->Pictures.emplace_back(key, painting->second.Picture);
         return;
     }
     ++Paintings()[key];
     auto painted = std::make_shared<std::packaged_task<QImage()>>(std::move(make));
-    const auto& [entry, added] = Painting().emplace(key, painted->get_future().share());
+    const auto& [entry, added] = Painting().emplace(key, BeingPainted{painted->get_future().share(), ThisFrame()});
     if (holding)
-        holding->Pictures.emplace_back(key, entry->second);
+        holding->Pictures.emplace_back(key, entry->second.Picture);
     // The largest first, as they take the longest: a screen's pictures, asked for together, are then done soonest,
     // where its background, started last, kept its first frame waiting.
     Painters().start([painted] { (*painted)(); },

@@ -1,5 +1,6 @@
 #include "engine/qt/plate_item.h"
 
+#include "engine/qt/host.h"
 #include "engine/qt/pictures.h"
 
 #include <QPainter>
@@ -11,6 +12,18 @@ PlateItem::PlateItem(QQuickItem* parent) : QQuickItem(parent) {
     PreparePictureItem(*this);
     connect(this, &PlateItem::changed, this, &QQuickItem::update);
     connect(this, &PlateItem::radiusChanged, this, &QQuickItem::update);
+    for (const auto signal : {&PlateItem::changed, &PlateItem::radiusChanged})
+        connect(this, signal, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+    connect(&Host::Get().Stage(), &QQuickItem::scaleChanged, this, &QQuickItem::polish);
+}
+
+void PlateItem::updatePolish() {
+    // Polished once laid out, before anything is drawn: so its picture is painted on another thread, beside the rest of
+    // the frame's work on the main thread, rather than on the main thread as it is drawn. A new sheet's panel is the
+    // largest picture of its first frame.
+    if (isVisible())
+        PaintAhead();
 }
 
 QImage PlateItem::Render(QSize pixels, double density, const Look& look) {
@@ -64,14 +77,18 @@ QSGNode* PlateItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QSize pixels = Pixels();
     if (pixels.isEmpty() || !isVisible())
         return nullptr;
-    return PictureNode(*this,
-                       CachedPicture(Key(pixels), [&] { return Render(pixels, PixelDensity(), CurrentLook()); }));
+    return PictureNode(*this, CachedPicture(Key(pixels), [&] {
+        ++_PaintedAsDrawn;
+        return Render(pixels, PixelDensity(), CurrentLook());
+    }));
 }
 
 void PlateItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size())
+    if (now.size() != before.size()) {
         update();
+        polish();
+    }
 }
 
 } // namespace spades

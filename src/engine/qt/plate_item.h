@@ -23,6 +23,8 @@ public:
     void PaintAhead() const;
     // Whether its picture at its present size is cached, or being painted or painted ahead, where it has one.
     bool IsPaintedAhead() const;
+    // How many plates' pictures were painted on the main thread as they were drawn, since the start.
+    static int PaintedAsDrawn() { return _PaintedAsDrawn; }
 
 Q_SIGNALS:
     void changed();
@@ -30,6 +32,7 @@ Q_SIGNALS:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void updatePolish() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
@@ -43,6 +46,7 @@ private:
     QSize Pixels() const;
     QString Key(QSize pixels) const;
 
+    static inline int _PaintedAsDrawn = 0;
     QColor _Color = Qt::transparent;
     QColor _BottomColor;
     QColor _BorderColor;
