@@ -14,6 +14,9 @@ Item {
     property string picture: "ui/icons/sparkle"
     property var colors: [Look.gold, Look.cream]
     property real age: 1
+    // Whether the particles fly, that is whether the age is below 1: switched by the clip as the age reaches 1, rather
+    // than compared at each of its steps.
+    property bool flying: false
 
     // What all particles share is worked out once a frame, and they exist only while they fly.
     Item {
@@ -24,7 +27,7 @@ Item {
         opacity: Math.min(1, 3 * (1 - burst.age))
 
         Sparks {
-            count: burst.age < 1 ? burst.count : 0
+            count: burst.flying ? burst.count : 0
             age: burst.age
             reach: burst.reach
             size: burst.size
@@ -36,5 +39,6 @@ Item {
         name: "Burst"
         autoPlay: true
         Track { property: "age"; times: [0, burst.seconds]; values: [0, 1]; ease: "Linear" }
+        Track { property: "flying"; times: [0, burst.seconds]; values: [1, 0]; ease: "Linear"; above: 0 }
     }
 }

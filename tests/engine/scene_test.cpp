@@ -222,6 +222,28 @@ TEST_F(Scenes, ASwitchTrackTurnsInTheStepInWhichItsNumbersPassTheThreshold) {
     }
 }
 
+// A burst's particles exist exactly while its age is below 1, whatever the frames' lengths, and are gone at its end.
+TEST_F(Scenes, ABurstsParticlesExistWhileItsAgeIsBelowOne) {
+    const Node trial = Make(R"(
+        Sparkles { id: burst; objectName: "Burst"; count: 5; seconds: 0.25 }
+        readonly property bool young: burst.age < 1
+        readonly property int sparks: burst.children[0].children[0].count)");
+    const Animator animator = trial.Part("Burst");
+    for (const double frame : {1.0 / 60, 1.0 / 30, 0.007, 0.0293}) {
+        SCOPED_TRACE(frame);
+        animator.Play("Burst");
+        bool flew = false;
+        while (animator.IsPlaying("Burst")) {
+            EXPECT_EQ(trial.GetInt("sparks"), trial.GetBool("young") ? 5 : 0) << trial.Part("Burst").GetFloat("age");
+            flew |= trial.GetInt("sparks") > 0;
+            Advance(frame);
+        }
+        EXPECT_TRUE(flew);
+        EXPECT_FALSE(trial.GetBool("young"));
+        EXPECT_EQ(trial.GetInt("sparks"), 0);
+    }
+}
+
 // A track's values may follow the template's properties, and a change shows from the next step on, in mid-clip too.
 TEST_F(Scenes, ATrackFollowsItsValuesAsTheyChange) {
     const Node trial = Make(R"(
