@@ -42,6 +42,23 @@ void Clock::SetUtcNow(DateTime now) {
     _CalendarShift += (now - UtcNow()).Ticks;
 }
 
+void Clock::EndRest() {
+    if (!(_Rest > 0))
+        return;
+    double passed = 0;
+    if (IsVirtual()) {
+        // The rest is what the next frame was to be lengthened by.
+        passed = std::min(std::exchange(_NextFrameExtra, 0), LongestFrame + _Rest);
+        _VirtualSeconds = _VirtualSeconds + passed;
+    } else {
+        const double now = RealNow();
+        passed = std::min(now - _LastFrameAt, LongestFrame + _Rest);
+        _LastFrameAt = now;
+    }
+    _Rest = 0;
+    _Now += passed * _TimeScale;
+}
+
 void Clock::BeginFrame() {
     double passed = 1.0 / _TargetFrameRate;
     if (IsVirtual()) {

@@ -45,6 +45,9 @@ public:
     // The real clock's next frame may come that much later than a stall would be allowed to, as the window sleeps
     // on purpose until then.
     void ExpectRest(double seconds) { _Rest = seconds; }
+    // The player acted during the rest: the time slept until now passes at once, so that whatever the input starts is
+    // timed from now rather than from the frame before the rest, and the next frame passes only what comes after.
+    void EndRest();
     void BeginFrame();
 
 private:

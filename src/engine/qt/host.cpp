@@ -46,15 +46,39 @@ void ForwardToLog(QtMsgType type, const QMessageLogContext& context, const QStri
     Log::Write(remark ? LogType::Log : LogType::Warning, message.toStdString());
 }
 
+// Whether the player did something, rather than Qt: Qt's own requests to draw are none of the game's.
+bool IsInput(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Paces the frames: at the target rate while something moves or asks every frame, and otherwise asleep until the next
-// routine is due or the player does something. Only input counts: Qt's own requests to draw are none of the game's.
+// routine is due or the player does something.
 class FrameTimer : public QTimer {
 public:
-    FrameTimer(QWindow& window, std::function<double()> idle, std::function<bool()> hurried)
+    FrameTimer(std::function<double()> idle, std::function<bool()> hurried)
         : _Idle(std::move(idle)), _Hurried(std::move(hurried)) {
         setTimerType(Qt::PreciseTimer);
         setSingleShot(true);
-        window.installEventFilter(this);
     }
 
     void Pace() {
@@ -80,35 +104,34 @@ public:
     }
 
 private:
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::InputMethod:
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-        case QEvent::Resize:
-        case QEvent::WindowStateChange:
-            Hurry();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
     std::function<double()> _Idle;
     std::function<bool()> _Hurried;
 };
+
+} // namespace
+
+// Sees the window's events before its items do.
+class Host::InputWatch : public QObject {
+public:
+    explicit InputWatch(Host& host) : _Host(host) {}
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!IsInput(*event))
+            return false;
+        // Input between frames ends the rest the window took: what it starts, such as a card's flight, is timed from
+        // now rather than leaping by the time slept before it.
+        if (World::Exists())
+            World::Current().Time().EndRest();
+        if (QTimer* timer = _Host._Frames)
+            static_cast<FrameTimer*>(timer)->Hurry();
+        return false;
+    }
+
+    Host& _Host;
+};
+
+namespace {
 
 void ChooseRenderer(bool headless) {
     if (headless) {
@@ -198,6 +221,8 @@ Host::Host(bool headless) {
     _Window.setTitle("Spades");
     _Window.setColor(QColor(8, 14, 26));
     _Window.setMinimumSize(headless ? QSize() : QSize(180, 320));
+    _Input = std::make_unique<InputWatch>(*this);
+    _Window.installEventFilter(_Input.get());
     if (headless) {
         _Animations = std::make_unique<VirtualAnimations>();
         _Animations->install();
@@ -252,7 +277,7 @@ void Host::FitStage() {
 void Host::Run(const std::function<bool()>& frame, const std::function<double()>& idle,
                const std::function<bool()>& hurried) {
     World& world = World::Current();
-    FrameTimer timer(_Window, idle, hurried);
+    FrameTimer timer(idle, hurried);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (toldToEnd || !frame())
             QCoreApplication::exit();

@@ -48,6 +48,7 @@ public:
 
 private:
     class VirtualAnimations;
+    class InputWatch;
 
     explicit Host(bool headless);
     ~Host();
@@ -64,6 +65,7 @@ private:
     // Being compiled ahead, until Template asks for them.
     std::map<QString, std::unique_ptr<QQmlComponent>> _Compiling;
     std::unique_ptr<VirtualAnimations> _Animations;
+    std::unique_ptr<InputWatch> _Input;
     std::atomic<QTimer*> _Frames = nullptr;
 };
 

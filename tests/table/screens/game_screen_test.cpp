@@ -3,6 +3,7 @@
 #include "driver/auto_player.h"
 #include "driver/event_tap.h"
 #include "driver/table_steps.h"
+#include "engine/probe.h"
 #include "progression/goals/goals_manager.h"
 #include "progression/goals/model/goal_events.h"
 #include "progression/levels/level_manager.h"
@@ -54,6 +55,25 @@ TEST_F(GameScreenTest, WaitingForThePlayersBidOrCardNeedsAFrameAtMostOnceASecond
     Advance(3);
     EXPECT_GT(World::Current().SecondsUntilNeeded(), 0.5);
     EXPECT_LE(FramesOfASleepingWindow(60), 60);
+}
+
+// The window sleeps while the player thinks. A card tapped then flies from the hand to the trick as one tapped at once
+// does, rather than leaping there by the time slept before the tap.
+TEST_F(GameScreenTest, ACardTappedAfterARestFliesToTheTrick) {
+    PlayToFirstTurn();
+    Advance(3);
+    ASSERT_GT(World::Current().SecondsUntilNeeded(), 0.5);
+    const Node card = Find(CurrentGame().LegalPlays(HumanSeat).front().ToString());
+    const std::optional<Vec2> point = Probe::TapPoint(card);
+    ASSERT_TRUE(point);
+    const Vec2 from = card.Position();
+    const int held = CurrentGame().GetPlayer(HumanSeat).Hand.Cards().size();
+    // Half a second of the rest had passed when the player tapped.
+    Time().LengthenNextFrame(0.5);
+    TapAtTapPoint(*point);
+    ASSERT_EQ(CurrentGame().GetPlayer(HumanSeat).Hand.Cards().size(), held - 1);
+    const Vec2 slot = card.Parent().Position();
+    EXPECT_GT((slot - card.Position()).Length(), 0.5f * (slot - from).Length()) << "one frame into its flight";
 }
 
 TEST_F(GameScreenTest, PanelsAndButtonsFollowTheRoundAndARestart) {
