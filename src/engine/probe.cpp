@@ -8,6 +8,12 @@
 #include "engine/qt/sprite_item.h"
 #include "engine/qt/touch_item.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 namespace spades::Probe {
 namespace {
 
@@ -304,6 +310,28 @@ std::vector<Color> PictureOf(std::string_view sprite, int width, int height) {
             pixels.push_back(ColorOf(picture.pixelColor(x, y)));
     }
     return pixels;
+}
+
+bool DrawsWhileQtsSharedThreadIsBusy() {
+    std::mutex mutex;
+    std::condition_variable drawn;
+    bool done = false, doneInTime = false;
+    QSemaphore busy;
+    QThreadPool& shared = *QThreadPool::globalInstance();
+    shared.start([&] {
+        busy.release();
+        std::unique_lock lock(mutex);
+        doneInTime = drawn.wait_for(lock, std::chrono::seconds(30), [&] { return done; });
+    });
+    busy.acquire();
+    Host::Get().Window().grabWindow();
+    {
+        const std::lock_guard lock(mutex);
+        done = true;
+    }
+    drawn.notify_all();
+    shared.waitForDone();
+    return doneInTime;
 }
 
 int PlatesPaintedAsDrawn() {

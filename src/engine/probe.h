@@ -47,6 +47,9 @@ Color ColorAt(Vec2 world);
 std::string DrawnPixels();
 // A sprite drawn alone at that size in pixels, row by row from its top left corner.
 std::vector<Color> PictureOf(std::string_view sprite, int width, int height);
+// Draws the window while the thread that Qt shares its large fills with is kept busy, and tells whether the drawing
+// was done before that thread was let go (half a minute at the latest).
+bool DrawsWhileQtsSharedThreadIsBusy();
 // How many plates' pictures were painted as they were drawn, on the main thread, rather than ahead on another.
 int PlatesPaintedAsDrawn();
 // What the pictures kept for screens that may come back take, beyond those that items show.

@@ -87,5 +87,15 @@ TEST(PaintingAhead, AWorldThatPaintsNothingAheadStillDrawsEveryPicture) {
     EXPECT_TRUE(drawnAsAsked == welcome(true));
 }
 
+using Drawing = AppTest;
+
+// Qt shares each large fill of the window's drawing with a thread of its own, and waits for it: the window's drawing
+// stood still while that thread was busy, here kept so until let go.
+TEST_F(Drawing, DoesItsOwnFillsWhileQtsSharedThreadIsBusy) {
+    Start();
+    WaitForScreen(ScreenIDs::WelcomeScreen);
+    EXPECT_TRUE(Probe::DrawsWhileQtsSharedThreadIsBusy());
+}
+
 } // namespace
 } // namespace spades

@@ -21,6 +21,7 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <optional>
 #include <unistd.h>
@@ -203,7 +204,8 @@ Host::Host(bool headless) {
     // Qt adopts the user's locale, but stored numbers are written in one way everywhere.
     std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setApplicationName("Spades");
-    // Qt shares each large fill among this pool. At our sizes, waking more threads costs more than they save.
+    // Qt may share large fills among this pool (see the end of this file). At our sizes, waking more threads costs
+    // more than they save.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     qmlRegisterType<ClipItem>("Engine", 1, 0, "Clip");
     qmlRegisterType<PlateItem>("Engine", 1, 0, "Plate");
@@ -336,3 +338,14 @@ qint64 Host::VirtualMilliseconds() const {
 }
 
 } // namespace spades
+
+// Qt's drawing shares each large fill, blend, scaling or conversion among the threads of its global pool, unless the
+// caller is one of them, and the caller waits until all its parts are done. With the pool's one thread that only
+// hands the work over and back: the window's fills waited for that thread to wake, or behind the painting threads'
+// fills queued before them, while the caller itself stood idle. Every thread counting as the pool's own, each does
+// its fills itself, at once. What the pool is asked to run otherwise, it runs as before.
+bool QThreadPool::contains(const QThread* thread) const {
+    using Contains = bool (*)(const QThreadPool*, const QThread*);
+    static const auto qts = reinterpret_cast<Contains>(dlsym(RTLD_NEXT, "_ZNK11QThreadPool8containsEPK7QThread"));
+    return this == QThreadPool::globalInstance() || (qts && qts(this, thread));
+}
