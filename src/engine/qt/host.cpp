@@ -343,7 +343,8 @@ qint64 Host::VirtualMilliseconds() const {
 // caller is one of them, and the caller waits until all its parts are done. With the pool's one thread that only
 // hands the work over and back: the window's fills waited for that thread to wake, or behind the painting threads'
 // fills queued before them, while the caller itself stood idle. Every thread counting as the pool's own, each does
-// its fills itself, at once. What the pool is asked to run otherwise, it runs as before.
+// its fills itself, at once. What the pool is asked to run otherwise, it runs as before. This definition, the
+// program's own, stands in for Qt's, which it still asks about any other pool.
 bool QThreadPool::contains(const QThread* thread) const {
     using Contains = bool (*)(const QThreadPool*, const QThread*);
     static const auto qts = reinterpret_cast<Contains>(dlsym(RTLD_NEXT, "_ZNK11QThreadPool8containsEPK7QThread"));
