@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 
+#include <array>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,58 @@ void RefuseDeepNesting(std::string_view text) {
 void Expect(bool holds, const char* wanted, const Json& value) {
     if (!holds)
         throw JsonError(Format("expected {0}, found {1}", wanted, value.type_name()));
+}
+
+// For each byte, how a JSON string holds it: 0 as it is, 1 after a backslash, as \u00 and two digits, or 3 not at all
+// here, being part of a letter beyond ASCII.
+constexpr std::array<std::uint8_t, 256> EscapeKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (int letter = 0; letter < 0x20; ++letter)
+        kinds[letter] = 2;
+    for (const char letter : {'"', '\\', '\b', '\f', '\n', '\r', '\t'})
+        kinds[static_cast<std::uint8_t>(letter)] = 1;
+    for (int letter = 0x80; letter < 0x100; ++letter)
+        kinds[letter] = 3;
+    return kinds;
+}();
+
+// Escapes an ASCII text as the library does, a run of plain letters at a time; false, with the text as it was, if it
+// is not ASCII.
+bool AppendEscapedAscii(std::string& text, std::string_view value) {
+    const size_t start = text.size();
+    text.reserve(start + value.size() + value.size() / 4 + 2);
+    text += '"';
+    const char* letter = value.data();
+    const char* const end = letter + value.size();
+    while (letter != end) {
+        const char* run = letter;
+        while (run != end && EscapeKinds[static_cast<std::uint8_t>(*run)] == 0)
+            ++run;
+        text.append(letter, run);
+        if (run == end)
+            break;
+        const char special = *run;
+        switch (EscapeKinds[static_cast<std::uint8_t>(special)]) {
+        case 1: {
+            constexpr std::string_view Named = "\"\"\\\\\bb\ff\nn\rr\tt";
+            const char pair[] = {'\\', Named[Named.find(special) + 1]};
+            text.append(pair, 2);
+            break;
+        }
+        case 2: {
+            constexpr char Digits[] = "0123456789abcdef";
+            const char code[] = {'\\', 'u', '0', '0', Digits[special >> 4], Digits[special & 15]};
+            text.append(code, 6);
+            break;
+        }
+        default:
+            text.resize(start);
+            return false;
+        }
+        letter = run + 1;
+    }
+    text += '"';
+    return true;
 }
 
 } // namespace
@@ -134,12 +187,12 @@ void JsonWriter::Number(double value) {
 }
 
 void JsonWriter::String(std::string_view value) {
-    const auto isPlain = [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; };
-    if (!std::ranges::all_of(value, isPlain))
-        return Raw(Json(value).dump(-1, ' ', false, Json::error_handler_t::replace));
-    Raw("\"");
-    _Text += value;
-    _Text += '"';
+    // Letters beyond ASCII go through the library, which replaces what is not valid UTF-8. The journal holds every file
+    // it saves as such a string, quotes and all, and the library takes each letter on its own.
+    Separate();
+    if (!AppendEscapedAscii(_Text, value))
+        _Text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    _NeedsComma = true;
 }
 
 } // namespace spades

@@ -25,15 +25,19 @@ SeededRandom::SeededRandom(int seed) {
     std::int32_t previous = SeedConstant - (seed == std::numeric_limits<int>::min() ? Modulus : std::abs(seed));
     std::int32_t value = 1;
     _State[55] = previous;
-    for (int i = 1; i < 55; ++i) {
-        const int slot = 21 * i % 55;
+    // The slots are taken 21 apart, round the 55; the sounds reseed at every random clip, so no division is made.
+    for (int i = 1, slot = 21; i < 55; ++i, slot = slot + 21 < 55 ? slot + 21 : slot + 21 - 55) {
         _State[slot] = value;
         value = NonNegative(WrappingSubtract(previous, value));
         previous = _State[slot];
     }
-    for (int pass = 0; pass < 4; ++pass)
-        for (int i = 1; i <= 55; ++i)
-            _State[i] = NonNegative(WrappingSubtract(_State[i], _State[1 + (i + 30) % 55]));
+    // Each slot i takes away slot 1 + (i + 30) % 55: that is slot i + 31 up to i = 24, and slot i - 24 after it.
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int i = 1; i <= 24; ++i)
+            _State[i] = NonNegative(WrappingSubtract(_State[i], _State[i + 31]));
+        for (int i = 25; i <= 55; ++i)
+            _State[i] = NonNegative(WrappingSubtract(_State[i], _State[i - 24]));
+    }
 }
 
 int SeededRandom::Next() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace spades {
@@ -66,6 +67,8 @@ public:
     void SetLocalPosition(Vec2 local) const;
     // The local position at which this object would stand on the world point.
     Vec2 WorldToLocal(Vec2 world) const;
+    // Both points at once, working out where the parent stands only once, as a move's two ends are.
+    std::pair<Vec2, Vec2> WorldToLocal(Vec2 first, Vec2 second) const;
     // The world point on which it would stand at that local position.
     Vec2 LocalToWorld(Vec2 local) const;
     float Rotation() const;

@@ -65,11 +65,19 @@ void Node::SetLocalPosition(Vec2 local) const {
 }
 
 Vec2 Node::WorldToLocal(Vec2 world) const {
+    return WorldToLocal(world, world).first;
+}
+
+std::pair<Vec2, Vec2> Node::WorldToLocal(Vec2 first, Vec2 second) const {
     if (!*this)
         return {};
     QQuickItem* parent = _Object->Parent();
-    const QPointF offset = Objects().ToStage(parent).inverted().map(WorldToStage(world)) - CentreOf(*parent);
-    return ToVec(offset.x(), -offset.y());
+    const QTransform fromStage = Objects().ToStage(parent).inverted();
+    const auto local = [&](Vec2 world) {
+        const QPointF offset = fromStage.map(WorldToStage(world)) - CentreOf(*parent);
+        return ToVec(offset.x(), -offset.y());
+    };
+    return {local(first), local(second)};
 }
 
 Vec2 Node::LocalToWorld(Vec2 local) const {

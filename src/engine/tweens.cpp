@@ -20,7 +20,7 @@ Tween Move(const Node& node, Vec2 world, float seconds) {
                 return [=, from = node.Position(), parent = Node(), ends = std::pair<Vec2, Vec2>()](float t) mutable {
                     if (!node.IsChildOf(parent)) {
                         parent = node.Parent();
-                        ends = {node.WorldToLocal(from), node.WorldToLocal(world)};
+                        ends = node.WorldToLocal(from, world);
                     }
                     node.SetLocalPosition(Lerp(ends.first, ends.second, t));
                 };

@@ -2,6 +2,7 @@
 #include "base/udictionary.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace spades {
 namespace {
@@ -31,6 +32,38 @@ TEST(Record, IsWrittenInDeclaredOrderAndReadsBack) {
 TEST(Record, KeepsDefaultsForAbsentMembersAndSurvivesBrokenText) {
     EXPECT_EQ(FromJson<Crate>(R"({"_Label":null,"other":1})")._Count, 7);
     EXPECT_EQ(FromJson<Crate>(ToJson(Crate{._Label = "a\xff"}))._Label, "a\uFFFD");
+}
+
+// Every file the game saves goes into its journal as such a string, so its bytes must stay those the library wrote.
+TEST(Record, WritesTextsAsTheLibraryEscapesThem) {
+    std::vector<std::string> texts = {"",
+                                      "plain",
+                                      R"({"_Count":3,"_Label":"a \"b\""})",
+                                      "a\\b\\",
+                                      "tab\tend\n",
+                                      "caf\xc3\xa9 \"x\"",
+                                      "bad\xff\"",
+                                      std::string("nul\0in", 6),
+                                      "\x7f~"};
+    for (int letter = 0; letter < 0x80; ++letter) {
+        texts.push_back(std::string(1, static_cast<char>(letter)));
+        for (const size_t before : {1, 7, 8, 13})
+            texts.push_back(std::string(before, 'x') + std::string(2, static_cast<char>(letter)) +
+                            std::string(17, 'y'));
+    }
+    for (const char* beyond : {"\xc3\xa9", "\xff", "\xe2\x82"})
+        for (const size_t before : {0, 5, 8, 16})
+            texts.push_back(std::string(before, 'x') + beyond + "\"" + std::string(9, 'y'));
+    for (const std::string& text : texts) {
+        JsonWriter writer;
+        writer.Open('[');
+        writer.Integer(1);
+        writer.String(text);
+        writer.String(text);
+        writer.Close(']');
+        const std::string quoted = Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+        EXPECT_EQ(writer.Take(), "[1," + quoted + "," + quoted + "]") << testing::PrintToString(text);
+    }
 }
 
 TEST(Record, RefusesWhatDoesNotFitAndSaysWhere) {

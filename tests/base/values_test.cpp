@@ -1,9 +1,12 @@
 #include "base/date_time.h"
 #include "base/encoding.h"
+#include "base/seeded_random.h"
 #include "base/text.h"
 #include "base/weighted_list.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <tuple>
 
 namespace spades {
 namespace {
@@ -71,6 +74,32 @@ TEST(DateTime, ReadsItsTextAndBinaryForms) {
     EXPECT_EQ(noon.ToBinary(), noon.Ticks() | (1ll << 62));
     EXPECT_LT(noon.ToLocalTime().ToBinary(), 0);
     EXPECT_EQ(DateTime::FromBinary(noon.ToLocalTime().ToBinary()).ToUniversalTime(), noon);
+}
+
+// Stored seeds name deals and sounds, so a seed's draws may never change: seeds of each sign, the extremes and the
+// generator's own constant, each with a sum of its first 500 draws.
+TEST(SeededRandom, DrawsTheSameFromEachSeedForEver) {
+    const std::tuple<int, int, std::int64_t> cases[] = {
+        {0, 1559595546, 558039002889},
+        {1, 534011718, 520991074711},
+        {7, 822959691, 504861935755},
+        {-7, 822959691, 504861935755},
+        {54, 2012643656, 509513516400},
+        {161803398, 1639093931, 541009061011},
+        {-161803398, 1639093931, 541009061011},
+        {2000000000, 224431583, 536625851580},
+        {std::numeric_limits<int>::max(), 1559595546, 558038994513},
+        {std::numeric_limits<int>::min(), 1559595546, 558038994513},
+    };
+    for (const auto& [seed, first, sum] : cases) {
+        SeededRandom random(seed);
+        const int drawn = random.Next();
+        EXPECT_EQ(drawn, first) << seed;
+        std::int64_t total = drawn;
+        for (int i = 1; i < 500; ++i)
+            total += random.Next();
+        EXPECT_EQ(total, sum) << seed;
+    }
 }
 
 TEST(WeightedList, DrawsByWeightAndNeverAWeightlessItem) {

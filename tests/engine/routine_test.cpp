@@ -315,6 +315,23 @@ TEST_F(Tweens, ASequenceStartsEachPartFromWhereThingsAreAndCarriesLeftoverTime) 
     EXPECT_NEAR(node.Position().y, 3, 1e-4);
 }
 
+TEST_F(Tweens, AMoveInATurnedAndScaledParentGoesStraightToItsWorldPoint) {
+    const Node parent = Node::Create("Hand");
+    parent.SetPosition({1, -1});
+    parent.SetRotation(90);
+    parent.SetScale(2);
+    const Node card = Node::Create("Card", parent);
+    card.SetPosition({-2, 3});
+    Owner owner;
+    owner.Play(Move(card, {4, 1}, 1).SetEase(Ease::Linear));
+    Advance(0.5);
+    EXPECT_NEAR(card.Position().x, 1, 1e-3);
+    EXPECT_NEAR(card.Position().y, 2, 1e-3);
+    Advance(0.6);
+    EXPECT_NEAR(card.Position().x, 4, 1e-3);
+    EXPECT_NEAR(card.Position().y, 1, 1e-3);
+}
+
 TEST_F(Tweens, AKilledOrOrphanedOneCallsNothingMore) {
     int shown = 0;
     int completed = 0;
