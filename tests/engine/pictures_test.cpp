@@ -121,15 +121,16 @@ TEST_P(SeenPart, OfAFeltReachingPastTheWindowIsTheOnlyPartPaintedAndDrawnTheSame
     }
     ExpectTheSameAsWhole("UIWelcomeScreen/Background");
     ExpectTheSameAsWhole("UIWelcomeScreen/Rays");
+    ExpectTheSameAsWhole("UIWelcomeScreen/Glow");
     Tap("UIWelcomeScreen/Continue");
     TableSteps::WaitForBidTurn(*this);
     TableSteps::TakeSuggestedBid(*this);
     TableSteps::WaitForTurn(*this);
     Advance(1);
-    // Cut to the window's height, and a row beyond each cut edge for the smoothing to reach into.
+    // Cut to the window's height, with the pixel that an edge falls in and one beyond it for the smoothing to reach.
     const Probe::PicturePart felt = Probe::PicturePartOf(Find("UIGameScreen/Felt"));
-    EXPECT_LE(felt.Width, GetParam().Width);
-    EXPECT_LE(felt.Height, GetParam().Height + 1);
+    EXPECT_LE(felt.Width, GetParam().Width + 2);
+    EXPECT_LE(felt.Height, GetParam().Height + 2);
     ExpectTheSameAsWhole("UIGameScreen/Felt", [this] {
         Tap("UIGameScreen/Menu");
         WaitForScreen(ScreenIDs::Menu);
@@ -138,7 +139,8 @@ TEST_P(SeenPart, OfAFeltReachingPastTheWindowIsTheOnlyPartPaintedAndDrawnTheSame
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SeenPart,
-                         testing::Values(WindowShape{540, 960}, WindowShape{600, 800}, WindowShape{540, 1200}),
+                         testing::Values(WindowShape{540, 960}, WindowShape{600, 800}, WindowShape{540, 720},
+                                         WindowShape{540, 1200}),
                          [](const auto& info) {
                              return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
                          });

@@ -30,7 +30,7 @@ Screen {
         // Faint enough, as the glow is soft enough, to be painted at half the window's resolution. Both reach past
         // the screen's edges.
         Sprite { objectName: "Rays"; x: -50; y: -220; width: 1100; height: 1100; opacity: 0.3; resolution: 0.5; source: "ui/pictures/rays"; seenWithin: screen }
-        Sprite { x: 0; y: -170; width: 1000; height: 1000; opacity: 0.45; resolution: 0.5; source: "ui/pictures/glow"; seenWithin: screen }
+        Sprite { objectName: "Glow"; x: 0; y: -170; width: 1000; height: 1000; opacity: 0.45; resolution: 0.5; source: "ui/pictures/glow"; seenWithin: screen }
         CardFan {
             id: fan
             anchors.horizontalCenter: parent.horizontalCenter

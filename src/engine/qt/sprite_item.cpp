@@ -119,24 +119,18 @@ QRect SpriteItem::Part(QSize pixels) const {
     seen &= boundingRect();
     if (seen.isEmpty())
         return {};
-    // In the picture's own pixels. An edge is cut only where it falls on a whole pixel of a picture whose pixels are
-    // the window's, and one pixel beyond it, as the smoothing of the drawn picture reaches a little into the next one:
-    // elsewhere that smoothing rounds the neighbours' share otherwise, and the window's pixels along the edge would
-    // differ by one in 255.
+    // In the picture's own pixels, and one pixel beyond each edge, as the smoothing of the drawn picture reaches a
+    // little into the next one.
     const double across = pixels.width() / width(), down = pixels.height() / height();
-    const double density = PixelDensity() * _Resolution;
-    const auto edge = [](double at, double perUnit, bool exact, bool low, int limit) {
+    const auto edge = [](double at, double perUnit, bool low, int limit) {
         const double pixel = at * perUnit;
-        const double whole = std::round(pixel);
-        if (!exact || std::abs(pixel - whole) > Near)
-            return low ? 0 : limit;
-        return std::clamp(static_cast<int>(whole) + (low ? -1 : 1), 0, limit);
+        const int within = static_cast<int>(low ? std::floor(pixel + Near) : std::ceil(pixel - Near));
+        return std::clamp(within + (low ? -1 : 1), 0, limit);
     };
-    const bool exactAcross = std::abs(across - density) < Near, exactDown = std::abs(down - density) < Near;
-    const int left = edge(seen.left(), across, exactAcross, true, pixels.width());
-    const int right = edge(seen.right(), across, exactAcross, false, pixels.width());
-    const int top = edge(seen.top(), down, exactDown, true, pixels.height());
-    const int bottom = edge(seen.bottom(), down, exactDown, false, pixels.height());
+    const int left = edge(seen.left(), across, true, pixels.width());
+    const int right = edge(seen.right(), across, false, pixels.width());
+    const int top = edge(seen.top(), down, true, pixels.height());
+    const int bottom = edge(seen.bottom(), down, false, pixels.height());
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
