@@ -334,8 +334,28 @@ bool DrawsWhileQtsSharedThreadIsBusy() {
     return doneInTime;
 }
 
+PicturePart PicturePartOf(const Node& sprite) {
+    const auto* item = qobject_cast<const SpriteItem*>(ItemOf(sprite));
+    if (!item)
+        throw Error(PathOf(sprite) + " is no sprite");
+    const QSize pixels = item->Pixels();
+    const QRect part = item->Part(pixels);
+    return {part.x(), part.y(), part.width(), part.height(), pixels.width(), pixels.height()};
+}
+
+void DrawWhole(const Node& sprite) {
+    auto* item = qobject_cast<SpriteItem*>(ItemOf(sprite));
+    if (!item)
+        throw Error(PathOf(sprite) + " is no sprite");
+    item->SetSeenWithin(nullptr);
+}
+
 int PlatesPaintedAsDrawn() {
     return PlateItem::PaintedAsDrawn();
+}
+
+std::size_t PictureBytes() {
+    return static_cast<std::size_t>(spades::CachedPictureBytes());
 }
 
 std::size_t UnshownPictureBytes() {

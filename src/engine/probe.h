@@ -50,8 +50,18 @@ std::vector<Color> PictureOf(std::string_view sprite, int width, int height);
 // Draws the window while the thread that Qt shares its large fills with is kept busy, and tells whether the drawing
 // was done before that thread was let go (half a minute at the latest).
 bool DrawsWhileQtsSharedThreadIsBusy();
+// Of a sprite's picture at the size it is drawn, the part that it paints, keeps and draws, in that picture's pixels.
+struct PicturePart {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    int WholeWidth = 0, WholeHeight = 0;
+};
+PicturePart PicturePartOf(const Node& sprite);
+// Lets the sprite paint and draw its whole picture, as though all of it could be seen, to compare what is drawn.
+void DrawWhole(const Node& sprite);
 // How many plates' pictures were painted as they were drawn, on the main thread, rather than ahead on another.
 int PlatesPaintedAsDrawn();
+// What all the cached pictures take, those that items show among them.
+std::size_t PictureBytes();
 // What the pictures kept for screens that may come back take, beyond those that items show.
 std::size_t UnshownPictureBytes();
 // What the pictures painted ahead for a screen yet to come take, of those that no item has taken yet.

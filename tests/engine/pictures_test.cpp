@@ -68,6 +68,83 @@ TEST_F(PictureCache, PaintsASheetsPlatesAheadOnceTheyAreLaidOut) {
     }
 }
 
+// The felt reaches past the top of the window, so that the trick lies in its ring, and was painted and kept whole: at
+// 540 by 960, 540 by 1134 pixels, of which 174 rows were never seen. Only the part within its screen is to be, drawn
+// at its place, so that the window shows the same pixels as with the whole picture, on the table and beneath a sheet.
+struct WindowShape {
+    int Width, Height;
+};
+
+class SeenPart : public AppTest, public testing::WithParamInterface<WindowShape> {
+protected:
+    // What the window shows with the sprite's part, and again with its whole picture, which must be the same.
+    void ExpectTheSameAsWhole(std::string_view sprite, const std::function<void()>& show = {}) {
+        SCOPED_TRACE(sprite);
+        const Node node = Find(sprite);
+        const Probe::PicturePart part = Probe::PicturePartOf(node);
+        Probe::ColorAt({});
+        const std::string withPart = Probe::DrawnPixels();
+        std::string withPartShown;
+        if (show)
+            withPartShown = Showing(show);
+        Probe::DrawWhole(node);
+        const Probe::PicturePart whole = Probe::PicturePartOf(node);
+        EXPECT_EQ(std::tie(whole.Width, whole.Height), std::tie(part.WholeWidth, part.WholeHeight));
+        Probe::ColorAt({});
+        EXPECT_TRUE(Probe::DrawnPixels() == withPart);
+        if (show) {
+            EXPECT_TRUE(Showing(show) == withPartShown);
+        }
+    }
+
+    std::string Showing(const std::function<void()>& show) {
+        show();
+        Probe::ColorAt({});
+        std::string pixels = Probe::DrawnPixels();
+        Tap("UIMainMenuScreen/Close");
+        WaitUntil("the table", [this] { return IsOnTop(ScreenIDs::Game); });
+        Advance(1);
+        return pixels;
+    }
+};
+
+TEST_P(SeenPart, OfAFeltReachingPastTheWindowIsTheOnlyPartPaintedAndDrawnTheSame) {
+    EditOptions().Width = GetParam().Width;
+    EditOptions().Height = GetParam().Height;
+    Start();
+    WaitForScreen(ScreenIDs::WelcomeScreen);
+    Advance(1);
+    if (GetParam().Width == 540 && GetParam().Height == 960) {
+        const Probe::PicturePart part = Probe::PicturePartOf(Find("UIWelcomeScreen/Background"));
+        EXPECT_EQ(std::tie(part.X, part.Y, part.Width, part.Height, part.WholeHeight),
+                  std::make_tuple(0, 173, 540, 961, 1134));
+    }
+    ExpectTheSameAsWhole("UIWelcomeScreen/Background");
+    ExpectTheSameAsWhole("UIWelcomeScreen/Rays");
+    ExpectTheSameAsWhole("UIWelcomeScreen/Glow");
+    Tap("UIWelcomeScreen/Continue");
+    TableSteps::WaitForBidTurn(*this);
+    TableSteps::TakeSuggestedBid(*this);
+    TableSteps::WaitForTurn(*this);
+    Advance(1);
+    // Cut to the window's height, with the pixel that an edge falls in and one beyond it for the smoothing to reach.
+    const Probe::PicturePart felt = Probe::PicturePartOf(Find("UIGameScreen/Felt"));
+    EXPECT_LE(felt.Width, GetParam().Width + 2);
+    EXPECT_LE(felt.Height, GetParam().Height + 2);
+    ExpectTheSameAsWhole("UIGameScreen/Felt", [this] {
+        Tap("UIGameScreen/Menu");
+        WaitForScreen(ScreenIDs::Menu);
+        Advance(1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SeenPart,
+                         testing::Values(WindowShape{540, 960}, WindowShape{600, 800}, WindowShape{540, 720},
+                                         WindowShape{540, 1200}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+                         });
+
 // A world that nobody looks at, as the simulator's, paints no picture ahead; drawn after all, it must show every
 // picture as a world that paints ahead does.
 TEST(PaintingAhead, AWorldThatPaintsNothingAheadStillDrawsEveryPicture) {

@@ -113,6 +113,7 @@ void SheetOpening(benchmark::State& state) {
     Driver app;
     TableSteps::StartAtFirstTurn(app);
     Probe::ColorAt({});
+    state.counters["pictures_kb_at_first_card"] = static_cast<double>(Probe::PictureBytes()) / 1024;
     for (auto _ : state) {
         for (const std::string time : {"first", "second"}) {
             std::vector<FrameTimes> closing;

@@ -18,6 +18,7 @@ Screen {
         height: TableLayout.felt.height
         source: "themes/tables/BG00"
         mode: Sprite.Crop
+        seenWithin: parent
     }
     Item {
         id: poster
@@ -26,9 +27,10 @@ Screen {
         width: 1000
         height: 910
 
-        // Faint enough, as the glow is soft enough, to be painted at half the window's resolution.
-        Sprite { x: -50; y: -220; width: 1100; height: 1100; opacity: 0.3; resolution: 0.5; source: "ui/pictures/rays" }
-        Sprite { x: 0; y: -170; width: 1000; height: 1000; opacity: 0.45; resolution: 0.5; source: "ui/pictures/glow" }
+        // Faint enough, as the glow is soft enough, to be painted at half the window's resolution. Both reach past
+        // the screen's edges.
+        Sprite { objectName: "Rays"; x: -50; y: -220; width: 1100; height: 1100; opacity: 0.3; resolution: 0.5; source: "ui/pictures/rays"; seenWithin: screen }
+        Sprite { objectName: "Glow"; x: 0; y: -170; width: 1000; height: 1000; opacity: 0.45; resolution: 0.5; source: "ui/pictures/glow"; seenWithin: screen }
         CardFan {
             id: fan
             anchors.horizontalCenter: parent.horizontalCenter

@@ -10,6 +10,7 @@ Screen {
         width: TableLayout.felt.width
         height: TableLayout.felt.height
         mode: Sprite.Crop
+        seenWithin: parent
     }
     Item {
         id: overlay

@@ -200,6 +200,13 @@ bool IsCachedOrPainting(const QString& key) {
     return Cache().contains(key) || Painting().contains(key);
 }
 
+qsizetype CachedPictureBytes() {
+    qsizetype bytes = 0;
+    for (const auto& [key, picture] : Cache())
+        bytes += picture.Image.sizeInBytes();
+    return bytes;
+}
+
 qsizetype UnshownPictureBytes() {
     qsizetype bytes = 0;
     for (const auto& [key, picture] : Cache())
@@ -262,12 +269,16 @@ void PaintAheadFor(double seconds, const std::function<void()>& paint) {
 }
 
 QSGNode* PictureNode(QQuickItem& item, const QImage& picture) {
+    return PictureNode(item, picture, item.boundingRect());
+}
+
+QSGNode* PictureNode(QQuickItem& item, const QImage& picture, const QRectF& place) {
     QSGImageNode* node = item.window()->createImageNode();
     node->setTexture(item.window()->createTextureFromImage(picture));
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(picture.rect());
-    node->setRect(item.boundingRect());
+    node->setRect(place);
     return node;
 }
 

@@ -17,6 +17,8 @@ double PixelDensity();
 // From a cache of the pictures used last.
 QImage CachedPicture(const QString& key, const std::function<QImage()>& make);
 
+// The bytes of all the cached pictures, shown or not.
+qsizetype CachedPictureBytes();
 // The bytes of the cached pictures that no item shows any more.
 qsizetype UnshownPictureBytes();
 // The bytes of the pictures painted ahead and held for a screen yet to come that no item has taken yet, once painted.
@@ -37,7 +39,8 @@ void FinishPainting();
 // no item shows until then: each until an item takes it, and none for longer than that many seconds.
 void PaintAheadFor(double seconds, const std::function<void()>& paint);
 
-// Draws the picture over the whole item.
+// Draws the picture over the whole item, or at that place within it.
 QSGNode* PictureNode(QQuickItem& item, const QImage& picture);
+QSGNode* PictureNode(QQuickItem& item, const QImage& picture, const QRectF& place);
 
 } // namespace spades

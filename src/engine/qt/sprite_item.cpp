@@ -7,6 +7,8 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
 
 namespace spades {
 namespace {
@@ -47,11 +49,15 @@ void Multiply(QImage& image, QColor tint) {
                       qAlpha(pixel) * alpha / 255);
 }
 
-// Safe on any thread for an SVG that is known to be there.
-QImage Paint(const QString& source, QSize pixels, SpriteItem::Mode mode, bool known) {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+// Safe on any thread for an SVG that is known to be there. A part is painted as the whole picture is, moved by whole
+// pixels, so that its pixels are the whole picture's.
+QImage Paint(const QString& source, QSize pixels, SpriteItem::Mode mode, bool known, QRect part) {
+    if (part.isNull())
+        part = QRect({}, pixels);
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.translate(-part.topLeft());
     if (source.startsWith(EmojiPrefix))
         PaintEmoji(painter, source.mid(EmojiPrefix.size()), pixels);
     else if (known)
@@ -76,21 +82,93 @@ SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent) {
     connect(&Host::Get().Stage(), &QQuickItem::scaleChanged, this, &QQuickItem::polish);
 }
 
-QImage SpriteItem::Render(const QString& source, QSize pixels, Mode mode) {
-    return Paint(source, pixels, mode, HasSprite(source.toStdString()));
+// Its base class is yet to leave its parent, and tells of that to those listening.
+SpriteItem::~SpriteItem() {
+    _SeenWithin = nullptr;
+    FollowSeenWithin();
+}
+
+QImage SpriteItem::Render(const QString& source, QSize pixels, Mode mode, QRect part) {
+    return Paint(source, pixels, mode, HasSprite(source.toStdString()), part);
 }
 
 QSize SpriteItem::Pixels() const {
     return (size() * PixelDensity() * _Resolution).toSize();
 }
 
-QString SpriteItem::Key(QSize pixels) const {
-    return QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(_Mode) + _Source;
+QString SpriteItem::Key(QSize pixels, QRect part) const {
+    QString key = QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(_Mode);
+    if (part != QRect({}, pixels))
+        key += QString("%1,%2 %3x%4 ").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height());
+    return key + _Source;
 }
 
-QImage SpriteItem::Picture(QSize pixels) const {
-    const QString key = Key(pixels);
-    QImage plain = CachedPicture(key, [&] { return Render(_Source, pixels, _Mode); });
+QRect SpriteItem::Part(QSize pixels) const {
+    constexpr double Near = 1e-6;
+    const QRect whole({}, pixels);
+    // A mirrored part is another part of the picture: those are painted whole.
+    if (!_SeenWithin || _Flipped || pixels.isEmpty() || width() <= 0 || height() <= 0)
+        return whole;
+    QRectF seen;
+    if (_SeenWithin == parentItem() && scale() == 1 && rotation() == 0)
+        seen = QRectF(-position(), _SeenWithin->size());
+    else if (_SeenWithin->isAncestorOf(this))
+        seen = mapRectFromItem(_SeenWithin, _SeenWithin->boundingRect());
+    else
+        return whole;
+    seen &= boundingRect();
+    if (seen.isEmpty())
+        return {};
+    // In the picture's own pixels, and one pixel beyond each edge, as the smoothing of the drawn picture reaches a
+    // little into the next one.
+    const double across = pixels.width() / width(), down = pixels.height() / height();
+    const auto edge = [](double at, double perUnit, bool low, int limit) {
+        const double pixel = at * perUnit;
+        const int within = static_cast<int>(low ? std::floor(pixel + Near) : std::ceil(pixel - Near));
+        return std::clamp(within + (low ? -1 : 1), 0, limit);
+    };
+    const int left = edge(seen.left(), across, true, pixels.width());
+    const int right = edge(seen.right(), across, false, pixels.width());
+    const int top = edge(seen.top(), down, true, pixels.height());
+    const int bottom = edge(seen.bottom(), down, false, pixels.height());
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void SpriteItem::SetSeenWithin(QQuickItem* item) {
+    if (_SeenWithin == item)
+        return;
+    _SeenWithin = item;
+    FollowSeenWithin();
+    Q_EMIT changed();
+}
+
+void SpriteItem::FollowSeenWithin() {
+    for (const QMetaObject::Connection& connection : _Following)
+        disconnect(connection);
+    _Following.clear();
+    if (!_SeenWithin)
+        return;
+    const auto look = [this] {
+        update();
+        polish();
+    };
+    _Following.push_back(connect(this, &QQuickItem::parentChanged, this, [this] { FollowSeenWithin(); }));
+    for (const auto signal : {&QQuickItem::scaleChanged, &QQuickItem::rotationChanged})
+        _Following.push_back(connect(this, signal, this, look));
+    for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+        _Following.push_back(connect(_SeenWithin, signal, this, look));
+    // The items in between, which lay out once and seldom move.
+    for (QQuickItem* step = parentItem(); step && step != _SeenWithin; step = step->parentItem()) {
+        for (const auto signal :
+             {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::scaleChanged, &QQuickItem::rotationChanged})
+            _Following.push_back(connect(step, signal, this, look));
+        _Following.push_back(connect(step, &QQuickItem::parentChanged, this, [this] { FollowSeenWithin(); }));
+    }
+}
+
+QImage SpriteItem::Picture(QSize pixels, QRect part) const {
+    const QString key = Key(pixels, part);
+    QImage plain = CachedPicture(key, [&] { return Render(_Source, pixels, _Mode, part); });
     if (_Tint == Qt::white && !_Flipped)
         return plain;
     return CachedPicture(_Tint.name(QColor::HexArgb) + (_Flipped ? '<' : '>') + key, [&] {
@@ -114,28 +192,35 @@ bool SpriteItem::CanPaintAhead(QSize pixels) const {
 
 void SpriteItem::PaintAhead() const {
     const QSize pixels = Pixels();
-    if (!CanPaintAhead(pixels))
+    const QRect part = Part(pixels);
+    if (!CanPaintAhead(part.size()))
         return;
-    spades::PaintAhead(Key(pixels), pixels,
-                       [source = _Source, pixels, mode = _Mode] { return Paint(source, pixels, mode, true); });
+    spades::PaintAhead(Key(pixels, part), part.size(), [source = _Source, pixels, mode = _Mode, part] {
+        return Paint(source, pixels, mode, true, part);
+    });
 }
 
 bool SpriteItem::IsPaintedAhead() const {
     const QSize pixels = Pixels();
-    return !CanPaintAhead(pixels) || IsCachedOrPainting(Key(pixels));
+    const QRect part = Part(pixels);
+    return !CanPaintAhead(part.size()) || IsCachedOrPainting(Key(pixels, part));
 }
 
 QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     const QSize pixels = Pixels();
-    if (_Source.isEmpty() || pixels.isEmpty() || !isVisible())
+    const QRect part = Part(pixels);
+    if (_Source.isEmpty() || part.isEmpty() || !isVisible())
         return nullptr;
-    return PictureNode(*this, Picture(pixels));
+    // The part lies where it lies in the whole picture drawn over the whole item.
+    const double across = width() / pixels.width(), down = height() / pixels.height();
+    return PictureNode(*this, Picture(pixels, part),
+                       QRectF(part.x() * across, part.y() * down, part.width() * across, part.height() * down));
 }
 
 void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size()) {
+    if (now.size() != before.size() || (_SeenWithin && now.topLeft() != before.topLeft())) {
         update();
         polish();
     }

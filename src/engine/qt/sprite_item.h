@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
+#include <vector>
 
 namespace spades {
 
@@ -16,19 +18,33 @@ class SpriteItem : public QQuickItem {
     Q_PROPERTY(Mode mode MEMBER _Mode NOTIFY changed)
     // Above 1 for a picture that is shown scaled up, below 1 for a large blurry one.
     Q_PROPERTY(double resolution MEMBER _Resolution NOTIFY changed)
+    // An item, its parent or another ancestor, outside whose bounds no part of it is ever seen, as of a background
+    // that reaches past its screen's edges. Only the part within is painted, kept and drawn, at its place.
+    Q_PROPERTY(QQuickItem* seenWithin READ SeenWithin WRITE SetSeenWithin NOTIFY changed)
 
 public:
     enum Mode { Fit, Crop, Stretch };
     Q_ENUM(Mode)
 
     explicit SpriteItem(QQuickItem* parent = nullptr);
+    ~SpriteItem() override;
 
-    static QImage Render(const QString& source, QSize pixels, Mode mode = Fit);
+    // Of the picture painted whole at that many pixels, the part given, or all of it.
+    static QImage Render(const QString& source, QSize pixels, Mode mode = Fit, QRect part = {});
     // Starts painting its picture on another thread, at its present size, whether it is shown or not.
     void PaintAhead() const;
     const QString& Source() const { return _Source; }
     // Whether its picture at its present size is cached, or being painted or painted ahead, where it can be.
     bool IsPaintedAhead() const;
+    // The part of its whole picture that it paints and draws, in that picture's pixels: all of it, unless only a part
+    // can be seen.
+    QRect Part(QSize pixels) const;
+
+    // The size of its whole picture, as it is drawn.
+    QSize Pixels() const;
+
+    QQuickItem* SeenWithin() const { return _SeenWithin; }
+    void SetSeenWithin(QQuickItem* item);
 
 Q_SIGNALS:
     void sourceChanged();
@@ -40,17 +56,20 @@ protected:
     void updatePolish() override;
 
 private:
-    QSize Pixels() const;
     // Emoji stay on the main thread, as fonts are its own.
     bool CanPaintAhead(QSize pixels) const;
-    QString Key(QSize pixels) const;
-    QImage Picture(QSize pixels) const;
+    QString Key(QSize pixels, QRect part) const;
+    QImage Picture(QSize pixels, QRect part) const;
+    // Looks again at the part seen whenever the place of this item within the one it is seen within may change.
+    void FollowSeenWithin();
 
     QString _Source;
     QColor _Tint = Qt::white;
     bool _Flipped = false;
     Mode _Mode = Fit;
     double _Resolution = 1;
+    QPointer<QQuickItem> _SeenWithin;
+    std::vector<QMetaObject::Connection> _Following;
 };
 
 } // namespace spades
