@@ -120,6 +120,99 @@ TEST_F(Scenes, ASortingOrderDecidesWhatIsSeenAndTappedWhateverTheParent) {
     EXPECT_EQ(Probe::ColorAt({}), (Color{0, 0, 1}));
 }
 
+// A lifted card rides on a carrier that must follow its hand wherever whatever holds the hand takes it: each change
+// below is made after the carrier has followed once, and the card must show at its new place in the next picture.
+TEST_F(Scenes, ALiftedCardFollowsWhateverMovesOrFadesItsHand) {
+    struct Case {
+        const char* Change;
+        std::function<void(const Node&)> Apply;
+        Vec2 Red;
+        float Opacity = 1;
+    };
+    const Vec2 shifted{2.5f, 0}, home{1.354f, 0}, turned{-1.354f, 0};
+    const std::vector<Case> cases = {
+        {"moved by an anchor", [](const Node& trial) { trial.Set("shift", 270.0); }, shifted},
+        {"moved by a row", [](const Node& trial) { trial.Part("Spacer").Set("width", 270.0); }, shifted},
+        {"moved by a template's transform", [](const Node& trial) { trial.Set("slide", 270.0); }, shifted},
+        {"faded", [](const Node& trial) { trial.Part("Table").SetAlpha(0.5f); }, home, 0.5f},
+        {"scaled", [](const Node& trial) { trial.Part("Table").SetScale(2); }, shifted},
+        {"stretched",
+         [](const Node& trial) {
+             trial.Part("Frame").SetScale({2, 1});
+         },
+         shifted},
+        {"stretched further",
+         [](const Node& trial) {
+             trial.Part("Frame").SetScale({1.5f, 1});
+             Probe::ColorAt({});
+             trial.Part("Frame").SetScale({2, 1});
+         },
+         shifted},
+        {"turned", [](const Node& trial) { trial.Part("Table").SetRotation(180); }, turned},
+        {"reparented", [](const Node& trial) { trial.Part("Table").SetParent(trial.Part("Shelf"), false); }, shifted},
+        {"moved while hidden",
+         [](const Node& trial) {
+             trial.Part("Card").Hide();
+             Probe::ColorAt({});
+             trial.Set("shift", 270.0);
+             Probe::ColorAt({});
+             trial.Part("Card").Show();
+         },
+         shifted},
+        {"moved under a lifted hand",
+         [](const Node& trial) {
+             trial.Part("Hand").SetSortingOrder(100);
+             Probe::ColorAt({});
+             trial.Set("shift", 270.0);
+         },
+         shifted},
+        {"faded under a lifted hand",
+         [](const Node& trial) {
+             trial.Part("Hand").SetSortingOrder(100);
+             Probe::ColorAt({});
+             trial.Part("Frame").SetAlpha(0.5f);
+         },
+         home, 0.5f},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Change);
+        const Node trial = Make(R"(
+            property real shift
+            property real slide
+            Plate { anchors.fill: parent; color: "blue" }
+            Item { objectName: "Shelf"; x: 270; width: 1080; height: 1920 }
+            Row {
+                Item { objectName: "Spacer"; width: 0; height: 1920 }
+                Item {
+                    objectName: "Frame"; width: 1080; height: 1920
+                    Item {
+                        objectName: "Table"; width: 1080; height: 1920
+                        anchors.left: parent.left; anchors.leftMargin: shift
+                        transform: Translate { x: slide }
+                        Item {
+                            objectName: "Hand"; anchors.fill: parent
+                            Plate { objectName: "Card"; x: 700; y: 860; width: 200; height: 200; color: "red" }
+                        }
+                    }
+                }
+            })");
+        trial.Part("Card").SetSortingOrder(112);
+        ASSERT_EQ(Probe::ColorAt(home), (Color{1, 0, 0}));
+        if (each.Red != home) {
+            ASSERT_EQ(Probe::ColorAt(each.Red), (Color{0, 0, 1}));
+        }
+        each.Apply(trial);
+        const Color seen = Probe::ColorAt(each.Red);
+        EXPECT_NEAR(seen.r, each.Opacity, 0.01f);
+        EXPECT_NEAR(seen.b, 1 - each.Opacity, 0.01f);
+        if (each.Red != home) {
+            EXPECT_EQ(Probe::ColorAt(home), (Color{0, 0, 1})) << "left behind";
+        }
+        trial.Destroy();
+        Step();
+    }
+}
+
 // Parts that only draw are left out of the search for what a press reaches, so a control that code puts into one later
 // must still be reached: made there, moved there, or put there from a sorting order.
 TEST_F(Scenes, AControlPutIntoAPartThatOnlyDrawsTakesTaps) {

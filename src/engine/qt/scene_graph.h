@@ -17,16 +17,49 @@ namespace spades {
 
 // Any affine transform on an item, which owns it.
 class MatrixTransform : public QQuickTransform {
+    Q_OBJECT
+
 public:
-    explicit MatrixTransform(QQuickItem* item) : QQuickTransform(item) { appendToItem(item); }
+    // A carrier's own place is made with its carrier, before anything can be watching the carrier's transforms.
+    enum class Kind { Added, OfNewCarrier };
+
+    explicit MatrixTransform(QQuickItem* item, Kind kind = Kind::Added) : QQuickTransform(item) {
+        appendToItem(item);
+        if (kind == Kind::Added)
+            ++Added;
+    }
 
     const QTransform& Get() const { return _Transform; }
     void Set(const QTransform& transform);
     void applyTo(QMatrix4x4* matrix) const override { *matrix *= QMatrix4x4(_Transform); }
 
+    // How many have been added to items that may already be watched: Qt tells of no change to an item's transforms.
+    static inline int Added = 0;
+
+Q_SIGNALS:
+    void Changed();
+
 private:
     QTransform _Transform;
 };
+
+// Tells the carriers of one true parent's lifted objects that the parent may have moved or faded: the signals of the
+// parent and of every item above it are connected to it, and go with it.
+class CarrierWatch : public QObject {
+    Q_OBJECT
+
+public:
+    bool Moved = true;
+    // An item above the parent has a new parent, so the items to watch are to be gathered again.
+    bool Regather = true;
+    // The items watched, each with how many transforms it had.
+    std::vector<std::pair<QPointer<QQuickItem>, qsizetype>> Items;
+
+    Q_SLOT void Move() { Moved = true; }
+    Q_SLOT void Reparented() { Moved = Regather = true; }
+};
+
+struct CarrierGroup;
 
 // What the engine knows about an item that code has taken a handle to. Qt's parents own the items.
 struct SceneObject {
@@ -42,6 +75,7 @@ struct SceneObject {
     QQuickItem* Carrier = nullptr;
     MatrixTransform* CarrierPlace = nullptr;
     QPointer<QQuickItem> TrueParent;
+    CarrierGroup* Group = nullptr;
     QPointer<QQuickItem> NextSibling;
     QList<QQuickItem*> LiftedChildren;
 
@@ -55,6 +89,15 @@ struct SceneObject {
     std::vector<Property> Properties;
 
     QQuickItem* Parent() const { return Carrier && TrueParent ? TrueParent.data() : Item->parentItem(); }
+};
+
+// The lifted objects that share a true parent, as the cards of a hand do, and what tells when their carriers are to
+// follow it again. A group outlives its objects while its parent lives, as a hand's does between rounds, so that the
+// watch is not made again for each card that comes back.
+struct CarrierGroup {
+    QPointer<QQuickItem> Parent;
+    std::vector<SceneObject*> Objects;
+    std::unique_ptr<CarrierWatch> Watch = std::make_unique<CarrierWatch>();
 };
 
 // The scene objects of a world: their true hierarchy, their components' hooks and their global sorting.
@@ -113,6 +156,8 @@ private:
     void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::*wanted);
     void FollowParent(SceneObject& object, QQuickItem* parent);
     void DropCarrier(SceneObject& object);
+    // Connects the group's watch to all that moves or fades its parent, and to its objects' being shown.
+    static void Watch(CarrierGroup& group);
     void SyncCarrier(SceneObject& object, bool layOut);
     QTransform PlaceOf(QQuickItem* item, bool layOut);
     // The item's own opacity, times its ancestors'.
@@ -122,6 +167,8 @@ private:
 
     std::unordered_map<QQuickItem*, std::shared_ptr<SceneObject>> _Objects;
     std::vector<SceneObject*> _Lifted;
+    std::vector<std::unique_ptr<CarrierGroup>> _CarrierGroups;
+    int _TransformsAdded = 0;
     std::vector<Node> _Doomed;
     std::vector<Node> _UnderConstruction;
     std::vector<Ref<Component>> _Components;
