@@ -16,26 +16,43 @@ namespace {
 constexpr int kFramesOfAnOpening = 18;
 constexpr int kFramesOfAClosing = 14;
 
-// One frame's times, in milliseconds.
+// One frame's times, in milliseconds. The benchmark draws a frame by asking for a copy of the window's picture, which
+// the game's own window never takes: it draws into the picture it shows. That copy is also timed on its own, as a copy
+// asked for again at once, with nothing to draw anew, so that a frame can be given without it as well.
 struct FrameTimes {
     double Processor = 0;
     double Real = 0;
+    double CopyProcessor = 0;
+    double CopyReal = 0;
+
+    double UncopiedProcessor() const { return Processor - CopyProcessor; }
+    double UncopiedReal() const { return Real - CopyReal; }
 };
 
-// One frame, computed and drawn in software at 540 by 960.
-FrameTimes DrawnFrame() {
-    const std::clock_t start = std::clock();
-    const double wall = WallMilliseconds();
+// One frame, computed and drawn in software at 540 by 960; with its copy timed on its own, if asked.
+FrameTimes DrawnFrame(bool timingTheCopy = false) {
+    FrameTimes times;
+    std::clock_t start = std::clock();
+    double wall = WallMilliseconds();
     World::Current().Step();
     Probe::ColorAt({});
-    return {MillisecondsSince(start), WallMilliseconds() - wall};
+    times.Processor = MillisecondsSince(start);
+    times.Real = WallMilliseconds() - wall;
+    if (timingTheCopy) {
+        start = std::clock();
+        wall = WallMilliseconds();
+        Probe::ColorAt({});
+        times.CopyProcessor = MillisecondsSince(start);
+        times.CopyReal = WallMilliseconds() - wall;
+    }
+    return times;
 }
 
-// That many frames in a row.
-std::vector<FrameTimes> DrawnFrames(int count) {
+// That many frames in a row; the first one's copy timed on its own, if asked.
+std::vector<FrameTimes> DrawnFrames(int count, bool timingTheFirstCopy = false) {
     std::vector<FrameTimes> frames;
     for (int frame = 0; frame < count; ++frame)
-        frames.push_back(DrawnFrame());
+        frames.push_back(DrawnFrame(timingTheFirstCopy && frame == 0));
     return frames;
 }
 
@@ -85,9 +102,9 @@ enum class Asked { BeforeAFrame, WithinAFrame };
 
 // Each frame of a sheet's opening over the table, from the frame in which it is made; asked for within a frame, that
 // frame includes the making. The sheet is closed again afterwards, and the frames of its closing, from the one that
-// begins it to a few after it is gone, go to `closing` if given.
+// begins it to a few after it is gone, go to `closing` if given. The first frame's copy is timed on its own, if asked.
 std::vector<FrameTimes> OpeningFrames(Driver& app, ScreenID sheet, Asked asked = Asked::BeforeAFrame,
-                                      std::vector<FrameTimes>* closing = nullptr) {
+                                      std::vector<FrameTimes>* closing = nullptr, bool timingTheFirstCopy = false) {
     const Owner asker;
     if (asked == Asked::BeforeAFrame) {
         UIManager::Instance().QueuePush(sheet, {}, Layers::AboveMenu);
@@ -97,7 +114,7 @@ std::vector<FrameTimes> OpeningFrames(Driver& app, ScreenID sheet, Asked asked =
             UIManager::Instance().QueuePush(sheet, {}, Layers::AboveMenu);
         });
     }
-    const std::vector<FrameTimes> frames = DrawnFrames(kFramesOfAnOpening);
+    const std::vector<FrameTimes> frames = DrawnFrames(kFramesOfAnOpening, timingTheFirstCopy);
     app.WaitForScreen(sheet);
     UIManager::Instance().QueuePopTo(sheet, true);
     if (closing)
@@ -117,12 +134,16 @@ void SheetOpening(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string time : {"first", "second"}) {
             std::vector<FrameTimes> closing;
-            const std::vector<FrameTimes> frames = OpeningFrames(app, ScreenIDs::Menu, Asked::BeforeAFrame, &closing);
+            const std::vector<FrameTimes> frames =
+                OpeningFrames(app, ScreenIDs::Menu, Asked::BeforeAFrame, &closing, true);
             const auto rest = std::span(frames).subspan(1);
             state.counters[time + "_closing_worst_ms"] = Worst(closing, &FrameTimes::Processor);
             state.counters[time + "_frame_ms"] = frames.front().Processor;
             state.counters[time + "_rest_worst_ms"] = Worst(rest, &FrameTimes::Processor);
             state.counters[time + "_frame_real_ms"] = frames.front().Real;
+            state.counters[time + "_frame_copy_ms"] = frames.front().CopyProcessor;
+            state.counters[time + "_frame_uncopied_ms"] = frames.front().UncopiedProcessor();
+            state.counters[time + "_frame_uncopied_real_ms"] = frames.front().UncopiedReal();
             state.counters[time + "_rest_worst_real_ms"] = Worst(rest, &FrameTimes::Real);
         }
         // As a tap opens it: the frame that makes it, the first that shows it and the worst of the rest.
