@@ -113,16 +113,20 @@ double World::SecondsUntilNeeded() {
         Objects().WantsFrame())
         return 0;
     std::optional<double> due = Routines().SecondsUntilDue(_Clock, _Clock.TimeScale());
-    // Sums of frame times miss the moment by a hair, which must not cost another frame.
-    if (_WakeAt && *_WakeAt <= _Clock.RealNow() + 1e-6)
-        _WakeAt.reset();
-    if (_WakeAt) {
-        const double wake = *_WakeAt - _Clock.RealNow();
+    DropWakesPassed();
+    if (!_WakeAts.empty()) {
+        const double wake = _WakeAts.front() - _Clock.RealNow();
         due = std::min(due.value_or(wake), wake);
     }
     const double seconds = due.value_or(std::numeric_limits<double>::infinity());
     _Clock.ExpectRest(std::isinf(seconds) ? std::numeric_limits<double>::max() : seconds);
     return seconds;
+}
+
+void World::DropWakesPassed() {
+    // Sums of frame times miss the moment by a hair, which must not cost another frame.
+    const double now = _Clock.RealNow();
+    _WakeAts.erase(_WakeAts.begin(), std::ranges::upper_bound(_WakeAts, now + 1e-6));
 }
 
 bool World::IsHurried() {
@@ -174,9 +178,20 @@ void World::Stop(std::exception_ptr reason) {
 void World::WakeIn(double seconds) {
     // No number of seconds, from a deadline gone wrong, is taken as none, so that it wakes the world once.
     const double at = _Clock.RealNow() + (seconds > 0 ? seconds : 0.0);
-    _WakeAt = std::min(_WakeAt.value_or(at), at);
+    // Each is kept until it comes, so that a sooner one asked for after it, which comes first, does not take its place.
+    // One asked for in frame after frame, for the same moment read from another clock, differs from the one before by
+    // a hair: within a millisecond of a wake already kept, the later of the two stands for both, so that they do not
+    // pile up, and neither comes before its moment.
+    constexpr double Together = 0.001;
+    DropWakesPassed();
+    const auto next = std::ranges::lower_bound(_WakeAts, at);
+    const bool keptJustAfter = next != _WakeAts.end() && *next - at < Together;
+    if (!keptJustAfter && next != _WakeAts.begin() && at - *std::prev(next) < Together)
+        *std::prev(next) = at;
+    else if (!keptJustAfter)
+        _WakeAts.insert(next, at);
     // Asked for between frames, as by one of Qt's callbacks, the wake has to shorten a sleep that began without it.
-    Host::Get().WakeIn(*_WakeAt - _Clock.RealNow());
+    Host::Get().WakeIn(_WakeAts.front() - _Clock.RealNow());
 }
 
 void World::SetPaused(bool paused) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace spades {
 
@@ -133,10 +134,12 @@ private:
     void* Local(size_t slot) const { return slot < _Locals.size() ? _Locals[slot].get() : nullptr; }
     void SetLocal(size_t slot, std::shared_ptr<void> value);
     void FinishOutsideWork();
+    void DropWakesPassed();
 
     bool _Headless;
     bool _PaintsAhead;
-    std::optional<double> _WakeAt;
+    // The real times of the wakes asked for and yet to come, soonest first.
+    std::vector<double> _WakeAts;
     bool _Paused = false;
     bool _QuitRequested = false;
     std::exception_ptr _Stopped;

@@ -188,6 +188,23 @@ TEST_F(Routines, NoFrameIsNeededBeforeTheSoonestWaitAndPollsWakeNobody) {
     EXPECT_EQ(story, std::string(10, 'p'));
 }
 
+// Each wake asked for comes, whatever others are asked for before it comes: as when the day's end is asked for, and an
+// event queued later asks for the next beat.
+TEST_F(Routines, AWakeAskedForLaterComesAfterASoonerOneHasCome) {
+    World& world = World::Current();
+    Step();
+    ASSERT_TRUE(std::isinf(world.SecondsUntilNeeded()));
+    world.WakeIn(10);
+    world.WakeIn(1);
+    // Asked for again a hair later, as from another clock's reading, it comes once.
+    world.WakeIn(1.0002);
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 1.0002, 1e-6);
+    EXPECT_LE(FramesOfASleepingWindow(2), 3);
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 8, 0.02);
+    EXPECT_LE(FramesOfASleepingWindow(9), 2);
+    EXPECT_TRUE(std::isinf(world.SecondsUntilNeeded()));
+}
+
 // The window's own loop, as the game runs it: it sleeps while nothing is due, and a wake asked for from one of Qt's
 // callbacks while it sleeps ends that sleep.
 // A wake in no number of seconds, from a deadline gone wrong, is one at once.
