@@ -251,6 +251,10 @@ void Release(Vec2 world) {
     SendMouse(QEvent::MouseButtonRelease, world, Qt::LeftButton, Qt::NoButton);
 }
 
+void SetMinimised(bool minimised) {
+    Host::Get().Window().setWindowStates(minimised ? Qt::WindowMinimized : Qt::WindowNoState);
+}
+
 void Type(std::string_view text) {
     for (const char32_t character : ToQt(text).toStdU32String()) {
         const int key = character == '\n' ? Qt::Key_Return : character == '\b' ? Qt::Key_Backspace : Qt::Key_unknown;

@@ -32,6 +32,8 @@ void Press(Vec2 world);
 void PressAtTapPoint(Vec2 world);
 void Move(Vec2 world);
 void Release(Vec2 world);
+// Minimises the window, or shows it again, as the desktop does.
+void SetMinimised(bool minimised);
 // Into the field that has the focus; "\n" is the enter key and "\b" the backspace key.
 void Type(std::string_view text);
 

@@ -1,4 +1,5 @@
 #include "engine/component.h"
+#include "engine/probe.h"
 #include "engine/signal.h"
 #include "engine/tweens.h"
 #include "engine/worker.h"
@@ -237,6 +238,55 @@ TEST_F(Routines, AWakeAskedForBetweenFramesEndsTheWindowsSleep) {
         EXPECT_EQ(frames, *framesBeforeWake + 1) << seconds;
         EXPECT_TRUE(std::isinf(world.SecondsUntilNeeded())) << seconds;
     }
+}
+
+// Minimised, the game runs no frames, so the window's loop sleeps until it is shown again, which wakes it at once.
+TEST_F(Routines, AMinimisedWindowSleepsUntilItIsShownAgain) {
+    World& world = World::Current();
+    // The frames' timer is the only timer of the loop; a timer's events go to the timer itself.
+    struct TimerTicks : QObject {
+        int count = 0;
+        bool eventFilter(QObject* receiver, QEvent* event) override {
+            if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(receiver) && receiver->objectName().isEmpty())
+                ++count;
+            return false;
+        }
+    } ticks;
+    QCoreApplication::instance()->installEventFilter(&ticks);
+    QObject context;
+    QTimer::singleShot(10'000, &context, [] { QCoreApplication::exit(); });
+    int frames = 0;
+    std::optional<int> ticksWhileMinimised;
+    std::optional<int> framesAtRestore;
+    QTimer restore;
+    restore.setObjectName("restore");
+    restore.setSingleShot(true);
+    QObject::connect(&restore, &QTimer::timeout, [&] {
+        ticksWhileMinimised = ticks.count;
+        framesAtRestore = frames;
+        Probe::SetMinimised(false);
+    });
+    Owner counting;
+    world.OnSettled.Connect(counting, [&] {
+        ++frames;
+        if (framesAtRestore) {
+            world.Quit();
+        } else if (!world.IsPaused() && frames == 1) {
+            Probe::SetMinimised(true);
+        }
+    });
+    world.OnPause.Connect(counting, [&](bool paused) {
+        if (paused) {
+            ticks.count = 0;
+            restore.start(1000);
+        }
+    });
+    world.Run();
+    QCoreApplication::instance()->removeEventFilter(&ticks);
+    ASSERT_TRUE(ticksWhileMinimised);
+    EXPECT_LE(*ticksWhileMinimised, 1);
+    EXPECT_GT(frames, *framesAtRestore);
+    EXPECT_FALSE(world.IsPaused());
 }
 
 // A hurried routine has its frames at once only while the next one would show nothing new and it goes on in it.

@@ -29,8 +29,6 @@
 namespace spades {
 namespace {
 
-constexpr int PausedTickMilliseconds = 100;
-
 Host* host = nullptr;
 volatile std::sig_atomic_t toldToEnd = 0;
 int signalPipe[2] = {-1, -1};
@@ -83,8 +81,9 @@ public:
     }
 
     void Pace() {
+        // Minimised, the game runs no frames; being shown again wakes the window, as does work posted to it.
         if (World::Current().IsPaused())
-            return start(PausedTickMilliseconds);
+            return stop();
         const int frame = 1000 / Time().TargetFrameRate();
         const double seconds = _Idle();
         // Not a number, from a deadline gone wrong, asks for a frame rather than for a sleep of no known length.
