@@ -26,6 +26,13 @@ generate(art BUNDLES game themes)
 generate(sounds BUNDLES sounds ARGUMENTS ${PROJECT_SOURCE_DIR}/assets/sounds/recipes DEPENDS ${recipes})
 list(REMOVE_DUPLICATES bundles)
 
+# Compiles the templates as the bundles are packed; a bundle is packed again with a new compiler, too.
+if(TARGET Qt6::qmlcachegen)
+    set(qmlcachegen $<TARGET_FILE:Qt6::qmlcachegen>)
+else()
+    find_program(qmlcachegen qmlcachegen PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS} REQUIRED)
+endif()
+
 foreach(bundle IN LISTS bundles)
     set(folders ${PROJECT_SOURCE_DIR}/assets/${bundle})
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${folders}/*)
@@ -35,8 +42,9 @@ foreach(bundle IN LISTS bundles)
     endif()
     add_custom_command(OUTPUT ${bundle_folder}/${bundle}
         COMMAND ${CMAKE_COMMAND} -DBUNDLE=${bundle} "-DFOLDERS=${folders}" -DRCC=$<TARGET_FILE:Qt6::rcc>
+                -DQMLCACHEGEN=${qmlcachegen}
                 -DWORK=${generated} -DOUTPUT=${bundle_folder}/${bundle} -P ${PROJECT_SOURCE_DIR}/cmake/pack_bundle.cmake
-        DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/pack_bundle.cmake
+        DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/pack_bundle.cmake ${qmlcachegen}
         COMMENT "Packing the bundle ${bundle}"
         VERBATIM)
     list(APPEND bundle_files ${bundle_folder}/${bundle})

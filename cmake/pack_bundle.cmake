@@ -1,5 +1,14 @@
-# Packs the files below FOLDERS into the bundle file OUTPUT. The bundle "kit" also becomes the QML module Kit.
+# Packs the files below FOLDERS into the bundle file OUTPUT. The bundle "kit" also becomes the QML module Kit. Each
+# template travels compiled beside its source, with a "c" appended to its name, so that no start compiles it again.
 cmake_minimum_required(VERSION 3.25)
+
+set(prefix ${BUNDLE})
+if(BUNDLE STREQUAL "kit")
+    set(prefix Kit)
+endif()
+# Units of a template that no longer exists must not travel with the next bundle.
+set(units ${WORK}/units/${BUNDLE})
+file(REMOVE_RECURSE ${units})
 
 set(module "module Kit\n")
 foreach(folder IN LISTS FOLDERS)
@@ -14,12 +23,18 @@ foreach(folder IN LISTS FOLDERS)
             endif()
             string(APPEND module ${line})
         endif()
+        if(file MATCHES "\\.qml$")
+            # Under its path in the bundle, which is the name its errors give, and which the game checks it by.
+            cmake_path(GET file PARENT_PATH folder_inside)
+            file(MAKE_DIRECTORY ${units}/${folder_inside})
+            execute_process(COMMAND ${QMLCACHEGEN} --only-bytecode --resource-path /${prefix}/${file}
+                                    -o ${units}/${file}c ${folder}/${file} COMMAND_ERROR_IS_FATAL ANY)
+            string(APPEND entries "<file alias=\"${file}c\">${units}/${file}c</file>\n")
+        endif()
     endforeach()
 endforeach()
 
-set(prefix ${BUNDLE})
 if(BUNDLE STREQUAL "kit")
-    set(prefix Kit)
     file(WRITE ${WORK}/kit.qmldir ${module})
     string(APPEND entries "<file alias=\"qmldir\">${WORK}/kit.qmldir</file>\n")
 endif()

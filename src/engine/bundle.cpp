@@ -1,6 +1,7 @@
 #include "engine/bundle.h"
 
 #include "base/error.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/qt/host.h"
 #include "engine/qt/pictures.h"
@@ -9,10 +10,14 @@
 #include "engine/qt/sprite_item.h"
 #include "engine/world.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QResource>
+#include <QVersionNumber>
 #include <QtEndian>
 #include <fcntl.h>
+#include <mutex>
+#include <qqmlprivate.h>
 #include <span>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -81,7 +86,110 @@ void PaintSpritesAhead(QQuickItem* root, bool hidden) {
     }
 }
 
+// What a compiled template's unit begins with: its mark, the version of Qt that made it, its size, the checksum of what
+// follows the checksum, and the flags, the one word after it that packing it changed. Where a part of it does not fit,
+// the unit is not used.
+constexpr std::string_view UnitMark = "qv4cdata";
+constexpr std::size_t UnitQtVersionAt = 12;
+constexpr std::size_t UnitSizeAt = 24;
+constexpr std::size_t UnitChecksumAt = 76;
+constexpr std::size_t UnitChecksumEnd = UnitChecksumAt + 16;
+constexpr std::size_t UnitFlagsAt = 108;
+constexpr std::size_t UnitHeaderBytes = UnitFlagsAt + 4;
+// The flags a unit is stored with, though it was summed without them: that its data is not Qt's to free, and that its
+// types are still to be completed.
+constexpr quint32 UnitStoredFlags = 0x2 | 0x20;
+
+// The templates whose units the bundles carried, and those whose unit did not fit, for as long as the game runs, as Qt
+// keeps the pointers it was given. Qt asks from the main thread and from its loading thread.
+struct Units {
+    struct Unit {
+        QQmlPrivate::CachedQmlUnit served{};
+        // A copy where the bundle's bytes are not aligned for the unit's fields.
+        std::unique_ptr<quint64[]> copy;
+    };
+    std::mutex lock;
+    std::map<QString, Unit> byUrl;
+    std::vector<std::string> asked;
+};
+
+Units& UnitsServed() {
+    static Units units;
+    return units;
+}
+
+// Whether the unit was made from this source when the bundle was packed, after the source last changed by the times the
+// bundle stores of both, and is whole. Qt itself then checks it once more.
+bool UnitFits(const QResource& unit, const QResource& source) {
+    if (!unit.isValid() || unit.compressionAlgorithm() != QResource::NoCompression ||
+        unit.size() < static_cast<qint64>(UnitHeaderBytes) || unit.lastModified() < source.lastModified())
+        return false;
+    const auto* bytes = reinterpret_cast<const char*>(unit.data());
+    const quint32 size = qFromLittleEndian<quint32>(bytes + UnitSizeAt);
+    // Qt checks the version too, but a unit it refused would be counted here as served.
+    static const QVersionNumber qt = QVersionNumber::fromString(QLatin1String(qVersion()));
+    const quint32 version = (qt.majorVersion() << 16) | (qt.minorVersion() << 8) | qt.microVersion();
+    if (std::string_view(bytes, UnitMark.size()) != UnitMark || size < UnitHeaderBytes || size > unit.size() ||
+        qFromLittleEndian<quint32>(bytes + UnitQtVersionAt) != version)
+        return false;
+    QCryptographicHash sum(QCryptographicHash::Md5);
+    sum.addData(QByteArrayView(bytes + UnitChecksumEnd, UnitFlagsAt - UnitChecksumEnd));
+    const quint32 flags = qToLittleEndian(qFromLittleEndian<quint32>(bytes + UnitFlagsAt) & ~UnitStoredFlags);
+    sum.addData(QByteArrayView(reinterpret_cast<const char*>(&flags), sizeof flags));
+    sum.addData(QByteArrayView(bytes + UnitHeaderBytes, size - UnitHeaderBytes));
+    return sum.result() == QByteArrayView(bytes + UnitChecksumAt, UnitChecksumEnd - UnitChecksumAt);
+}
+
+// Qt asks this for every template it loads. A template of a bundle is served its unit from the bundle, and nothing is
+// read from anywhere else; without a fitting unit Qt compiles the template from its source, as it always could.
+const QQmlPrivate::CachedQmlUnit* CompiledUnitOf(const QUrl& url) {
+    if (url.scheme() != QLatin1String("qrc") || !url.path().endsWith(QLatin1String(".qml")))
+        return nullptr;
+    Units& units = UnitsServed();
+    const std::lock_guard locked(units.lock);
+    const QString key = url.toString();
+    if (const auto found = units.byUrl.find(key); found != units.byUrl.end())
+        return found->second.served.qmlData ? &found->second.served : nullptr;
+    units.asked.push_back(key.toStdString());
+    Units::Unit& served = units.byUrl[key];
+    const QResource source(':' + url.path());
+    const QResource unit(':' + url.path() + 'c');
+    if (!unit.isValid())
+        return nullptr;
+    if (!UnitFits(unit, source)) {
+        Log::Warning(
+            Format("The compiled form of {0} does not fit it, so it is compiled from its source", key.toStdString()));
+        return nullptr;
+    }
+    const void* data = unit.data();
+    if (reinterpret_cast<quintptr>(data) % alignof(quint64) != 0) {
+        served.copy = std::make_unique_for_overwrite<quint64[]>((unit.size() + 7) / 8);
+        std::memcpy(served.copy.get(), data, static_cast<std::size_t>(unit.size()));
+        data = served.copy.get();
+    }
+    served.served.qmlData = static_cast<const QV4::CompiledData::Unit*>(data);
+    return &served.served;
+}
+
 } // namespace
+
+void Bundle::ServeCompiledTemplates() {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        QQmlPrivate::RegisterQmlUnitCacheHook hook{0, &CompiledUnitOf};
+        QQmlPrivate::qmlregister(QQmlPrivate::QmlUnitCacheHookRegistration, &hook);
+    });
+}
+
+Bundle::Templates Bundle::TemplatesLoaded() {
+    Units& units = UnitsServed();
+    const std::lock_guard locked(units.lock);
+    Templates templates;
+    for (const std::string& url : units.asked)
+        (units.byUrl.at(QString::fromStdString(url)).served.qmlData ? templates.compiled : templates.fromSource)
+            .push_back(url);
+    return templates;
+}
 
 std::string PlatformUtility::GetPlatformForAssetBundles(RuntimePlatform platform) {
     constexpr const char* Folders[] = {"OSX", "Windows", "Linux", "iOS", "Android", "WebGL", ""};
@@ -144,6 +252,9 @@ const Bundle* Bundle::Open(std::string_view name) {
     const QString root = MountPoint(name);
     for (QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         const std::string path = files.next().toStdString();
+        // A template's compiled form is Qt's to find beside it.
+        if (path.ends_with(".qmlc"))
+            continue;
         const std::string inside = path.substr(root.size() + 1);
         // A picture often shares its name with the data or template that uses it; the bare name means that one.
         for (const std::string& key : {inside, inside.substr(inside.rfind('/') + 1)})

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace spades {
 
@@ -61,6 +62,15 @@ public:
     // Lets the memory go that reading any open bundle's files took, once what was read has been copied. On the main
     // thread, as bundles are opened there.
     static void LetGoOfPages();
+
+    // Has Qt take each template's compiled form from the bundle beside it, before anything loads a template.
+    static void ServeCompiledTemplates();
+    // The templates of bundles Qt has loaded so far: those it was given the compiled form of, and the others.
+    struct Templates {
+        std::vector<std::string> compiled;
+        std::vector<std::string> fromSource;
+    };
+    static Templates TemplatesLoaded();
 
 private:
     struct Index;

@@ -1,6 +1,10 @@
+#include "driver/table_steps.h"
 #include "engine/bundle.h"
 #include "support/app_test.h"
 
+#include <QLoggingCategory>
+#include <QResource>
+#include <QtEndian>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -54,6 +58,114 @@ TEST_F(BundleInUse, KeepsInMemoryNoneOfWhatAScreenWasPaintedFrom) {
     for (const char* name : {"themes", "ui"}) {
         const std::string path = Bundle::PathOf(name);
         EXPECT_LT(ResidentBytesOf(path), std::filesystem::file_size(path) / 8) << name;
+    }
+}
+
+// What Qt said of its compiled templates while the listener lived.
+class CacheRemarks {
+public:
+    CacheRemarks() { QLoggingCategory::setFilterRules("qt.qml.diskcache.debug=true"); }
+    ~CacheRemarks() { QLoggingCategory::setFilterRules({}); }
+
+    std::vector<std::string> Lines() {
+        const std::lock_guard locked(_Lock);
+        return _Lines;
+    }
+
+private:
+    std::mutex _Lock;
+    std::vector<std::string> _Lines;
+    LogListener _Listener{[this](LogType, std::string_view line) {
+        if (line.find("cache") != std::string_view::npos || line.find("compiled") != std::string_view::npos) {
+            const std::lock_guard locked(_Lock);
+            _Lines.emplace_back(line);
+        }
+    }};
+};
+
+std::vector<std::string> OfBundles(std::vector<std::string> urls) {
+    std::erase_if(urls, [](const std::string& url) { return url.starts_with("qrc:/qt-project.org/"); });
+    return urls;
+}
+
+// Every start compiled each of the game's templates from its source again. They travel compiled in their bundles; Qt
+// takes them from there, and neither saves nor looks for compiled code anywhere else: not in its cache folder, nor
+// beside the working folder.
+TEST_F(BundleInUse, GivesQtEveryTemplateCompiledAndNothingToSaveOrFind) {
+    const TempFolder cache;
+    const QByteArray home = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(cache.Path()));
+    CacheRemarks remarks;
+    TableSteps::SitDown(*this);
+    Tap("UIGameScreen/Menu");
+    WaitForScreen(ScreenIDs::Menu);
+    Advance(1);
+    home.isNull() ? qunsetenv("XDG_CACHE_HOME") : qputenv("XDG_CACHE_HOME", home);
+
+    const Bundle::Templates templates = Bundle::TemplatesLoaded();
+    EXPECT_THAT(templates.compiled, testing::IsSupersetOf({"qrc:/Kit/Button.qml", "qrc:/Kit/Sheet.qml",
+                                                           "qrc:/ui/menus/UIMainMenuScreen.qml"}));
+    EXPECT_THAT(OfBundles(templates.fromSource), testing::IsEmpty());
+    EXPECT_THAT(remarks.Lines(), testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(cache.Path()));
+    EXPECT_FALSE(std::filesystem::exists(":"));
+}
+
+// A copy of the kit in memory, mounted under a root of its own, with one template's compiled form spoiled.
+class SpoiledKit {
+public:
+    SpoiledKit(const std::string& root, const std::function<void(std::span<uchar> unit, std::span<uchar> size)>& spoil)
+        : _Root(root) {
+        std::ifstream file(Bundle::PathOf("kit"), std::ios::binary);
+        _Bytes.assign(std::istreambuf_iterator<char>(file), {});
+        const QResource original(":/Kit/Dot.qmlc");
+        const auto* unit = reinterpret_cast<const uchar*>(original.data());
+        const auto at = std::search(_Bytes.begin(), _Bytes.end(), unit, unit + original.size());
+        EXPECT_NE(at, _Bytes.end());
+        spoil(std::span(at, static_cast<std::size_t>(original.size())), std::span(at - 4, 4));
+        EXPECT_TRUE(QResource::registerResource(_Bytes.data(), QString::fromStdString(root)));
+    }
+    ~SpoiledKit() { QResource::unregisterResource(_Bytes.data(), QString::fromStdString(_Root)); }
+
+private:
+    std::string _Root;
+    std::vector<uchar> _Bytes;
+};
+
+// A compiled form that was altered, cut short or made by another Qt is not used: its template is compiled from its
+// source as before, and works.
+TEST_F(BundleInUse, CompilesFromItsSourceATemplateWhoseCompiledFormDoesNotFit) {
+    Start();
+    WaitForScreen(ScreenIDs::WelcomeScreen);
+    const struct {
+        const char* name;
+        std::function<void(std::span<uchar>, std::span<uchar>)> spoil;
+        bool used;
+    } cases[] = {
+        {"Unspoiled", [](std::span<uchar>, std::span<uchar>) {}, true},
+        {"Altered", [](std::span<uchar> unit, std::span<uchar>) { unit[unit.size() / 2] ^= 0x5a; }, false},
+        {"CutShort",
+         [](std::span<uchar> unit, std::span<uchar> size) {
+             qToBigEndian<quint32>(static_cast<quint32>(unit.size() / 2), size.data());
+         },
+         false},
+        {"OfAnotherQt", [](std::span<uchar> unit, std::span<uchar>) { unit[13] ^= 1; }, false},
+    };
+    for (const auto& spoiled : cases) {
+        SCOPED_TRACE(spoiled.name);
+        const std::string root = std::string("/") + spoiled.name;
+        const SpoiledKit kit(root, spoiled.spoil);
+        const std::string url = "qrc:" + root + "/Kit/Dot.qml";
+        const Node dot = Asset(":" + root + "/Kit/Dot.qml").Instantiate(Find("UIWelcomeScreen"));
+        EXPECT_TRUE(dot.Find("Count"));
+        dot.Destroy();
+        const Bundle::Templates templates = Bundle::TemplatesLoaded();
+        EXPECT_EQ(std::ranges::count(spoiled.used ? templates.compiled : templates.fromSource, url), 1);
+        const std::vector<std::string> complaints = TakeComplaints();
+        if (spoiled.used)
+            EXPECT_THAT(complaints, testing::IsEmpty());
+        else
+            EXPECT_THAT(complaints, testing::ElementsAre(testing::HasSubstr(url)));
     }
 }
 
