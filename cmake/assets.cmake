@@ -40,7 +40,7 @@ foreach(bundle IN LISTS bundles)
         list(APPEND folders ${generated}/${generator_of_${bundle}}/${bundle})
         list(APPEND inputs ${generated}/${generator_of_${bundle}}.done)
     endif()
-    add_custom_command(OUTPUT ${bundle_folder}/${bundle}
+    add_custom_command(OUTPUT ${bundle_folder}/${bundle} ${bundle_folder}/${bundle}.compiled
         COMMAND ${CMAKE_COMMAND} -DBUNDLE=${bundle} "-DFOLDERS=${folders}" -DRCC=$<TARGET_FILE:Qt6::rcc>
                 -DQMLCACHEGEN=${qmlcachegen}
                 -DWORK=${generated} -DOUTPUT=${bundle_folder}/${bundle} -P ${PROJECT_SOURCE_DIR}/cmake/pack_bundle.cmake

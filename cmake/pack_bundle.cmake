@@ -1,5 +1,6 @@
 # Packs the files below FOLDERS into the bundle file OUTPUT. The bundle "kit" also becomes the QML module Kit. Each
-# template travels compiled beside its source, with a "c" appended to its name, so that no start compiles it again.
+# template travels compiled, so that no start compiles it again: in OUTPUT.compiled, under its own path in the bundle
+# with a "c" appended. That file apart keeps Qt's many looks into the bundle off the compiled templates' pages.
 cmake_minimum_required(VERSION 3.25)
 
 set(prefix ${BUNDLE})
@@ -29,7 +30,15 @@ foreach(folder IN LISTS FOLDERS)
             file(MAKE_DIRECTORY ${units}/${folder_inside})
             execute_process(COMMAND ${QMLCACHEGEN} --only-bytecode --resource-path /${prefix}/${file}
                                     -o ${units}/${file}c ${folder}/${file} COMMAND_ERROR_IS_FATAL ANY)
-            string(APPEND entries "<file alias=\"${file}c\">${units}/${file}c</file>\n")
+            # Each file in the packed file follows its four bytes of size, so with the header of the format's second
+            # version and each unit's size four more than a multiple of eight, every unit lies where its fields align.
+            file(SIZE ${units}/${file}c size)
+            math(EXPR padding "(12 - ${size} % 8) % 8")
+            if(padding)
+                string(REPEAT " " ${padding} spaces)
+                file(APPEND ${units}/${file}c "${spaces}")
+            endif()
+            string(APPEND compiled "<file alias=\"${file}c\">${units}/${file}c</file>\n")
         endif()
     endforeach()
 endforeach()
@@ -43,3 +52,6 @@ file(WRITE ${WORK}/${BUNDLE}.qrc "<RCC><qresource prefix=\"/${prefix}\">\n${entr
 cmake_path(GET OUTPUT PARENT_PATH output_folder)
 file(MAKE_DIRECTORY ${output_folder})
 execute_process(COMMAND ${RCC} --binary --no-compress ${WORK}/${BUNDLE}.qrc -o ${OUTPUT} COMMAND_ERROR_IS_FATAL ANY)
+file(WRITE ${WORK}/${BUNDLE}.compiled.qrc "<RCC><qresource prefix=\"/${prefix}\">\n${compiled}</qresource></RCC>\n")
+execute_process(COMMAND ${RCC} --binary --no-compress --format-version 2 ${WORK}/${BUNDLE}.compiled.qrc -o ${OUTPUT}.compiled
+                COMMAND_ERROR_IS_FATAL ANY)

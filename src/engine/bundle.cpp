@@ -86,6 +86,25 @@ void PaintSpritesAhead(QQuickItem* root, bool hidden) {
     }
 }
 
+// A bundle's compiled templates, each under the path of its source. They are read from their own file, which is not
+// left mounted: Qt looks through every mounted file for each path it is asked for, and would keep their pages in
+// memory.
+struct CompiledFiles {
+    struct Unit {
+        std::span<const uchar> bytes;
+        std::span<const uchar> file;
+        QDateTime made;
+    };
+    std::mutex lock;
+    std::map<QString, Unit> bySource;
+    std::vector<std::span<const uchar>> files;
+};
+
+CompiledFiles& AllCompiledFiles() {
+    static CompiledFiles files;
+    return files;
+}
+
 // What a compiled template's unit begins with: its mark, the version of Qt that made it, its size, the checksum of what
 // follows the checksum, and the flags, the one word after it that packing it changed. Where a part of it does not fit,
 // the unit is not used.
@@ -105,7 +124,6 @@ constexpr quint32 UnitStoredFlags = 0x2 | 0x20;
 struct Units {
     struct Unit {
         QQmlPrivate::CachedQmlUnit served{};
-        // A copy where the bundle's bytes are not aligned for the unit's fields.
         std::unique_ptr<quint64[]> copy;
     };
     std::mutex lock;
@@ -120,16 +138,15 @@ Units& UnitsServed() {
 
 // Whether the unit was made from this source when the bundle was packed, after the source last changed by the times the
 // bundle stores of both, and is whole. Qt itself then checks it once more.
-bool UnitFits(const QResource& unit, const QResource& source) {
-    if (!unit.isValid() || unit.compressionAlgorithm() != QResource::NoCompression ||
-        unit.size() < static_cast<qint64>(UnitHeaderBytes) || unit.lastModified() < source.lastModified())
+bool UnitFits(const CompiledFiles::Unit& unit, const QResource& source) {
+    if (unit.bytes.size() < UnitHeaderBytes || unit.made < source.lastModified())
         return false;
-    const auto* bytes = reinterpret_cast<const char*>(unit.data());
+    const auto* bytes = reinterpret_cast<const char*>(unit.bytes.data());
     const quint32 size = qFromLittleEndian<quint32>(bytes + UnitSizeAt);
     // Qt checks the version too, but a unit it refused would be counted here as served.
     static const QVersionNumber qt = QVersionNumber::fromString(QLatin1String(qVersion()));
     const quint32 version = (qt.majorVersion() << 16) | (qt.minorVersion() << 8) | qt.microVersion();
-    if (std::string_view(bytes, UnitMark.size()) != UnitMark || size < UnitHeaderBytes || size > unit.size() ||
+    if (std::string_view(bytes, UnitMark.size()) != UnitMark || size < UnitHeaderBytes || size > unit.bytes.size() ||
         qFromLittleEndian<quint32>(bytes + UnitQtVersionAt) != version)
         return false;
     QCryptographicHash sum(QCryptographicHash::Md5);
@@ -152,22 +169,31 @@ const QQmlPrivate::CachedQmlUnit* CompiledUnitOf(const QUrl& url) {
         return found->second.served.qmlData ? &found->second.served : nullptr;
     units.asked.push_back(key.toStdString());
     Units::Unit& served = units.byUrl[key];
-    const QResource source(':' + url.path());
-    const QResource unit(':' + url.path() + 'c');
-    if (!unit.isValid())
-        return nullptr;
-    if (!UnitFits(unit, source)) {
+    const QString path = ':' + url.path();
+    CompiledFiles::Unit unit;
+    {
+        CompiledFiles& files = AllCompiledFiles();
+        const std::lock_guard lockedFiles(files.lock);
+        const auto found = files.bySource.find(path);
+        if (found == files.bySource.end())
+            return nullptr;
+        unit = found->second;
+    }
+    if (!UnitFits(unit, QResource(path))) {
         Log::Warning(
             Format("The compiled form of {0} does not fit it, so it is compiled from its source", key.toStdString()));
         return nullptr;
     }
-    const void* data = unit.data();
+    // Qt makes its own unit from this one as it completes the template's types, so read in place its pages are let go
+    // with the bundles' others, and come back only if Qt reads them again. One whose fields do not align is copied.
+    const uchar* data = unit.bytes.data();
     if (reinterpret_cast<quintptr>(data) % alignof(quint64) != 0) {
-        served.copy = std::make_unique_for_overwrite<quint64[]>((unit.size() + 7) / 8);
-        std::memcpy(served.copy.get(), data, static_cast<std::size_t>(unit.size()));
-        data = served.copy.get();
+        served.copy = std::make_unique_for_overwrite<quint64[]>((unit.bytes.size() + 7) / 8);
+        std::memcpy(served.copy.get(), data, unit.bytes.size());
+        data = reinterpret_cast<const uchar*>(served.copy.get());
     }
-    served.served.qmlData = static_cast<const QV4::CompiledData::Unit*>(data);
+    LetGo(unit.file);
+    served.served.qmlData = reinterpret_cast<const QV4::CompiledData::Unit*>(data);
     return &served.served;
 }
 
@@ -179,6 +205,33 @@ void Bundle::ServeCompiledTemplates() {
         QQmlPrivate::RegisterQmlUnitCacheHook hook{0, &CompiledUnitOf};
         QQmlPrivate::qmlregister(QQmlPrivate::QmlUnitCacheHookRegistration, &hook);
     });
+}
+
+std::size_t Bundle::ServeCompiledTemplates(std::span<const uchar> file, std::string_view mountedAt, bool mapped) {
+    const QString mountPoint = ToQt(mountedAt);
+    const QString mount = "/compiled" + mountPoint;
+    if (!QResource::registerResource(file.data(), mount))
+        return 0;
+    CompiledFiles& files = AllCompiledFiles();
+    const std::lock_guard locked(files.lock);
+    std::size_t served = 0;
+    for (QDirIterator units(':' + mount, QDir::Files, QDirIterator::Subdirectories); units.hasNext();) {
+        const QString path = units.next();
+        const QResource unit(path);
+        if (!path.endsWith(QLatin1String(".qmlc")) || unit.compressionAlgorithm() != QResource::NoCompression)
+            continue;
+        files.bySource[':' + mountPoint + path.mid(mount.size() + 1).chopped(1)] = {
+            std::span(unit.data(), static_cast<std::size_t>(unit.size())), mapped ? file : std::span<const uchar>(),
+            unit.lastModified()};
+        ++served;
+    }
+    QResource::unregisterResource(file.data(), mount);
+    // A file with nothing to serve is unmapped by its opener.
+    if (mapped && served > 0) {
+        files.files.push_back(file);
+        LetGo(file);
+    }
+    return served;
 }
 
 Bundle::Templates Bundle::TemplatesLoaded() {
@@ -234,6 +287,10 @@ std::map<std::string, Bundle, std::less<>>& Bundle::Mapped() {
 void Bundle::LetGoOfPages() {
     for (const auto& [name, bundle] : Mapped())
         LetGo(bundle._Bytes);
+    CompiledFiles& compiled = AllCompiledFiles();
+    const std::lock_guard locked(compiled.lock);
+    for (const std::span<const uchar> file : compiled.files)
+        LetGo(file);
 }
 
 const Bundle* Bundle::Open(std::string_view name) {
@@ -252,9 +309,6 @@ const Bundle* Bundle::Open(std::string_view name) {
     const QString root = MountPoint(name);
     for (QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         const std::string path = files.next().toStdString();
-        // A template's compiled form is Qt's to find beside it.
-        if (path.ends_with(".qmlc"))
-            continue;
         const std::string inside = path.substr(root.size() + 1);
         // A picture often shares its name with the data or template that uses it; the bare name means that one.
         for (const std::string& key : {inside, inside.substr(inside.rfind('/') + 1)})
@@ -266,6 +320,10 @@ const Bundle* Bundle::Open(std::string_view name) {
     // sound among it even with sound off.
     bundle._Bytes = bytes;
     LetGo(bytes);
+    // Its compiled templates, where they can be read; without them Qt compiles its templates itself.
+    if (const std::span<const uchar> compiled = MapBundle(PathOf(name) + ".compiled");
+        !compiled.empty() && ServeCompiledTemplates(compiled, {}, true) == 0)
+        munmap(const_cast<uchar*>(compiled.data()), compiled.size());
     return &bundle;
 }
 

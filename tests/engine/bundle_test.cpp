@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <list>
 
 namespace spades {
 namespace {
@@ -111,26 +112,28 @@ TEST_F(BundleInUse, GivesQtEveryTemplateCompiledAndNothingToSaveOrFind) {
     EXPECT_FALSE(std::filesystem::exists(":"));
 }
 
-// A copy of the kit in memory, mounted under a root of its own, with one template's compiled form spoiled.
-class SpoiledKit {
-public:
-    SpoiledKit(const std::string& root, const std::function<void(std::span<uchar> unit, std::span<uchar> size)>& spoil)
-        : _Root(root) {
-        std::ifstream file(Bundle::PathOf("kit"), std::ios::binary);
-        _Bytes.assign(std::istreambuf_iterator<char>(file), {});
-        const QResource original(":/Kit/Dot.qmlc");
-        const auto* unit = reinterpret_cast<const uchar*>(original.data());
-        const auto at = std::search(_Bytes.begin(), _Bytes.end(), unit, unit + original.size());
-        EXPECT_NE(at, _Bytes.end());
-        spoil(std::span(at, static_cast<std::size_t>(original.size())), std::span(at - 4, 4));
-        EXPECT_TRUE(QResource::registerResource(_Bytes.data(), QString::fromStdString(root)));
-    }
-    ~SpoiledKit() { QResource::unregisterResource(_Bytes.data(), QString::fromStdString(_Root)); }
+std::vector<uchar> BytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
-private:
-    std::string _Root;
-    std::vector<uchar> _Bytes;
-};
+// A copy of the kit and its compiled templates in memory, mounted under a root of their own, with one template's
+// compiled form spoiled. The copies stay for the run, as what serves compiled templates keeps to them.
+void MountSpoiledKit(const std::string& root,
+                     const std::function<void(std::span<uchar> unit, std::span<uchar> size)>& spoil) {
+    static std::list<std::vector<uchar>> kept;
+    std::vector<uchar>& kit = kept.emplace_back(BytesOf(Bundle::PathOf("kit")));
+    std::vector<uchar>& compiled = kept.emplace_back(BytesOf(Bundle::PathOf("kit") + ".compiled"));
+    ASSERT_TRUE(QResource::registerResource(compiled.data(), "/look"));
+    const QResource unit(":/look/Kit/Dot.qmlc");
+    const std::size_t at = static_cast<std::size_t>(unit.data() - compiled.data());
+    const auto size = static_cast<std::size_t>(unit.size());
+    QResource::unregisterResource(compiled.data(), "/look");
+    ASSERT_TRUE(size > 0 && at + size <= compiled.size());
+    spoil(std::span(compiled).subspan(at, size), std::span(compiled).subspan(at - 4, 4));
+    ASSERT_TRUE(QResource::registerResource(kit.data(), QString::fromStdString(root)));
+    EXPECT_GT(Bundle::ServeCompiledTemplates(compiled, root, false), 0u);
+}
 
 // A compiled form that was altered, cut short or made by another Qt is not used: its template is compiled from its
 // source as before, and works.
@@ -154,7 +157,7 @@ TEST_F(BundleInUse, CompilesFromItsSourceATemplateWhoseCompiledFormDoesNotFit) {
     for (const auto& spoiled : cases) {
         SCOPED_TRACE(spoiled.name);
         const std::string root = std::string("/") + spoiled.name;
-        const SpoiledKit kit(root, spoiled.spoil);
+        MountSpoiledKit(root, spoiled.spoil);
         const std::string url = "qrc:" + root + "/Kit/Dot.qml";
         const Node dot = Asset(":" + root + "/Kit/Dot.qml").Instantiate(Find("UIWelcomeScreen"));
         EXPECT_TRUE(dot.Find("Count"));
