@@ -26,6 +26,13 @@ generate(art BUNDLES game themes)
 generate(sounds BUNDLES sounds ARGUMENTS ${PROJECT_SOURCE_DIR}/assets/sounds/recipes DEPENDS ${recipes})
 list(REMOVE_DUPLICATES bundles)
 
+# Compiles the templates as the bundles are packed; a bundle is packed again with a new compiler, too.
+if(TARGET Qt6::qmlcachegen)
+    set(qmlcachegen $<TARGET_FILE:Qt6::qmlcachegen>)
+else()
+    find_program(qmlcachegen qmlcachegen PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS} REQUIRED)
+endif()
+
 foreach(bundle IN LISTS bundles)
     set(folders ${PROJECT_SOURCE_DIR}/assets/${bundle})
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${folders}/*)
@@ -33,10 +40,11 @@ foreach(bundle IN LISTS bundles)
         list(APPEND folders ${generated}/${generator_of_${bundle}}/${bundle})
         list(APPEND inputs ${generated}/${generator_of_${bundle}}.done)
     endif()
-    add_custom_command(OUTPUT ${bundle_folder}/${bundle}
+    add_custom_command(OUTPUT ${bundle_folder}/${bundle} ${bundle_folder}/${bundle}.compiled
         COMMAND ${CMAKE_COMMAND} -DBUNDLE=${bundle} "-DFOLDERS=${folders}" -DRCC=$<TARGET_FILE:Qt6::rcc>
+                -DQMLCACHEGEN=${qmlcachegen}
                 -DWORK=${generated} -DOUTPUT=${bundle_folder}/${bundle} -P ${PROJECT_SOURCE_DIR}/cmake/pack_bundle.cmake
-        DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/pack_bundle.cmake
+        DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/pack_bundle.cmake ${qmlcachegen}
         COMMENT "Packing the bundle ${bundle}"
         VERBATIM)
     list(APPEND bundle_files ${bundle_folder}/${bundle})

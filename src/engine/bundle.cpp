@@ -1,6 +1,7 @@
 #include "engine/bundle.h"
 
 #include "base/error.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/qt/host.h"
 #include "engine/qt/pictures.h"
@@ -9,10 +10,14 @@
 #include "engine/qt/sprite_item.h"
 #include "engine/world.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QResource>
+#include <QVersionNumber>
 #include <QtEndian>
 #include <fcntl.h>
+#include <mutex>
+#include <qqmlprivate.h>
 #include <span>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -81,7 +86,163 @@ void PaintSpritesAhead(QQuickItem* root, bool hidden) {
     }
 }
 
+// A bundle's compiled templates, each under the path of its source. They are read from their own file, which is not
+// left mounted: Qt looks through every mounted file for each path it is asked for, and would keep their pages in
+// memory.
+struct CompiledFiles {
+    struct Unit {
+        std::span<const uchar> bytes;
+        std::span<const uchar> file;
+        QDateTime made;
+    };
+    std::mutex lock;
+    std::map<QString, Unit> bySource;
+    std::vector<std::span<const uchar>> files;
+};
+
+CompiledFiles& AllCompiledFiles() {
+    static CompiledFiles files;
+    return files;
+}
+
+// What a compiled template's unit begins with: its mark, the version of Qt that made it, its size, the checksum of what
+// follows the checksum, and the flags, the one word after it that packing it changed. Where a part of it does not fit,
+// the unit is not used.
+constexpr std::string_view UnitMark = "qv4cdata";
+constexpr std::size_t UnitQtVersionAt = 12;
+constexpr std::size_t UnitSizeAt = 24;
+constexpr std::size_t UnitChecksumAt = 76;
+constexpr std::size_t UnitChecksumEnd = UnitChecksumAt + 16;
+constexpr std::size_t UnitFlagsAt = 108;
+constexpr std::size_t UnitHeaderBytes = UnitFlagsAt + 4;
+// The flags a unit is stored with, though it was summed without them: that its data is not Qt's to free, and that its
+// types are still to be completed.
+constexpr quint32 UnitStoredFlags = 0x2 | 0x20;
+
+// The templates whose units the bundles carried, and those whose unit did not fit, for as long as the game runs, as Qt
+// keeps the pointers it was given. Qt asks from the main thread and from its loading thread.
+struct Units {
+    struct Unit {
+        QQmlPrivate::CachedQmlUnit served{};
+        std::unique_ptr<quint64[]> copy;
+    };
+    std::mutex lock;
+    std::map<QString, Unit> byUrl;
+    std::vector<std::string> asked;
+};
+
+Units& UnitsServed() {
+    static Units units;
+    return units;
+}
+
+// Whether the unit was made from this source when the bundle was packed, after the source last changed by the times the
+// bundle stores of both, and is whole. Qt itself then checks it once more.
+bool UnitFits(const CompiledFiles::Unit& unit, const QResource& source) {
+    if (unit.bytes.size() < UnitHeaderBytes || unit.made < source.lastModified())
+        return false;
+    const auto* bytes = reinterpret_cast<const char*>(unit.bytes.data());
+    const quint32 size = qFromLittleEndian<quint32>(bytes + UnitSizeAt);
+    // Qt checks the version too, but a unit it refused would be counted here as served.
+    static const QVersionNumber qt = QVersionNumber::fromString(QLatin1String(qVersion()));
+    const quint32 version = (qt.majorVersion() << 16) | (qt.minorVersion() << 8) | qt.microVersion();
+    if (std::string_view(bytes, UnitMark.size()) != UnitMark || size < UnitHeaderBytes || size > unit.bytes.size() ||
+        qFromLittleEndian<quint32>(bytes + UnitQtVersionAt) != version)
+        return false;
+    QCryptographicHash sum(QCryptographicHash::Md5);
+    sum.addData(QByteArrayView(bytes + UnitChecksumEnd, UnitFlagsAt - UnitChecksumEnd));
+    const quint32 flags = qToLittleEndian(qFromLittleEndian<quint32>(bytes + UnitFlagsAt) & ~UnitStoredFlags);
+    sum.addData(QByteArrayView(reinterpret_cast<const char*>(&flags), sizeof flags));
+    sum.addData(QByteArrayView(bytes + UnitHeaderBytes, size - UnitHeaderBytes));
+    return sum.result() == QByteArrayView(bytes + UnitChecksumAt, UnitChecksumEnd - UnitChecksumAt);
+}
+
+// Qt asks this for every template it loads. A template of a bundle is served its unit from the bundle, and nothing is
+// read from anywhere else; without a fitting unit Qt compiles the template from its source, as it always could.
+const QQmlPrivate::CachedQmlUnit* CompiledUnitOf(const QUrl& url) {
+    if (url.scheme() != QLatin1String("qrc") || !url.path().endsWith(QLatin1String(".qml")))
+        return nullptr;
+    Units& units = UnitsServed();
+    const std::lock_guard locked(units.lock);
+    const QString key = url.toString();
+    if (const auto found = units.byUrl.find(key); found != units.byUrl.end())
+        return found->second.served.qmlData ? &found->second.served : nullptr;
+    units.asked.push_back(key.toStdString());
+    Units::Unit& served = units.byUrl[key];
+    const QString path = ':' + url.path();
+    CompiledFiles::Unit unit;
+    {
+        CompiledFiles& files = AllCompiledFiles();
+        const std::lock_guard lockedFiles(files.lock);
+        const auto found = files.bySource.find(path);
+        if (found == files.bySource.end())
+            return nullptr;
+        unit = found->second;
+    }
+    if (!UnitFits(unit, QResource(path))) {
+        Log::Warning(
+            Format("The compiled form of {0} does not fit it, so it is compiled from its source", key.toStdString()));
+        return nullptr;
+    }
+    // Qt makes its own unit from this one as it completes the template's types, so read in place its pages are let go
+    // with the bundles' others, and come back only if Qt reads them again. One whose fields do not align is copied.
+    const uchar* data = unit.bytes.data();
+    if (reinterpret_cast<quintptr>(data) % alignof(quint64) != 0) {
+        served.copy = std::make_unique_for_overwrite<quint64[]>((unit.bytes.size() + 7) / 8);
+        std::memcpy(served.copy.get(), data, unit.bytes.size());
+        data = reinterpret_cast<const uchar*>(served.copy.get());
+    }
+    LetGo(unit.file);
+    served.served.qmlData = reinterpret_cast<const QV4::CompiledData::Unit*>(data);
+    return &served.served;
+}
+
 } // namespace
+
+void Bundle::ServeCompiledTemplates() {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        QQmlPrivate::RegisterQmlUnitCacheHook hook{0, &CompiledUnitOf};
+        QQmlPrivate::qmlregister(QQmlPrivate::QmlUnitCacheHookRegistration, &hook);
+    });
+}
+
+std::size_t Bundle::ServeCompiledTemplates(std::span<const uchar> file, std::string_view mountedAt, bool mapped) {
+    const QString mountPoint = ToQt(mountedAt);
+    const QString mount = "/compiled" + mountPoint;
+    if (!QResource::registerResource(file.data(), mount))
+        return 0;
+    CompiledFiles& files = AllCompiledFiles();
+    const std::lock_guard locked(files.lock);
+    std::size_t served = 0;
+    for (QDirIterator units(':' + mount, QDir::Files, QDirIterator::Subdirectories); units.hasNext();) {
+        const QString path = units.next();
+        const QResource unit(path);
+        if (!path.endsWith(QLatin1String(".qmlc")) || unit.compressionAlgorithm() != QResource::NoCompression)
+            continue;
+        files.bySource[':' + mountPoint + path.mid(mount.size() + 1).chopped(1)] = {
+            std::span(unit.data(), static_cast<std::size_t>(unit.size())), mapped ? file : std::span<const uchar>(),
+            unit.lastModified()};
+        ++served;
+    }
+    QResource::unregisterResource(file.data(), mount);
+    // A file with nothing to serve is unmapped by its opener.
+    if (mapped && served > 0) {
+        files.files.push_back(file);
+        LetGo(file);
+    }
+    return served;
+}
+
+Bundle::Templates Bundle::TemplatesLoaded() {
+    Units& units = UnitsServed();
+    const std::lock_guard locked(units.lock);
+    Templates templates;
+    for (const std::string& url : units.asked)
+        (units.byUrl.at(QString::fromStdString(url)).served.qmlData ? templates.compiled : templates.fromSource)
+            .push_back(url);
+    return templates;
+}
 
 std::string PlatformUtility::GetPlatformForAssetBundles(RuntimePlatform platform) {
     constexpr const char* Folders[] = {"OSX", "Windows", "Linux", "iOS", "Android", "WebGL", ""};
@@ -126,6 +287,10 @@ std::map<std::string, Bundle, std::less<>>& Bundle::Mapped() {
 void Bundle::LetGoOfPages() {
     for (const auto& [name, bundle] : Mapped())
         LetGo(bundle._Bytes);
+    CompiledFiles& compiled = AllCompiledFiles();
+    const std::lock_guard locked(compiled.lock);
+    for (const std::span<const uchar> file : compiled.files)
+        LetGo(file);
 }
 
 const Bundle* Bundle::Open(std::string_view name) {
@@ -155,6 +320,10 @@ const Bundle* Bundle::Open(std::string_view name) {
     // sound among it even with sound off.
     bundle._Bytes = bytes;
     LetGo(bytes);
+    // Its compiled templates, where they can be read; without them Qt compiles its templates itself.
+    if (const std::span<const uchar> compiled = MapBundle(PathOf(name) + ".compiled");
+        !compiled.empty() && ServeCompiledTemplates(compiled, {}, true) == 0)
+        munmap(const_cast<uchar*>(compiled.data()), compiled.size());
     return &bundle;
 }
 

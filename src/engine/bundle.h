@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace spades {
 
@@ -61,6 +62,19 @@ public:
     // Lets the memory go that reading any open bundle's files took, once what was read has been copied. On the main
     // thread, as bundles are opened there.
     static void LetGoOfPages();
+
+    // Has Qt take each template's compiled form from the bundle's file of them, before anything loads a template.
+    static void ServeCompiledTemplates();
+    // Serves those of a file of them, which stays where it is for the rest of the run, for templates mounted under the
+    // mount point, as in "" or "/Other". A mapped file's pages are let go as the bundles' are. How many there were.
+    static std::size_t ServeCompiledTemplates(std::span<const unsigned char> file, std::string_view mountPoint,
+                                              bool mapped);
+    // The templates of bundles Qt has loaded so far: those it was given the compiled form of, and the others.
+    struct Templates {
+        std::vector<std::string> compiled;
+        std::vector<std::string> fromSource;
+    };
+    static Templates TemplatesLoaded();
 
 private:
     struct Index;

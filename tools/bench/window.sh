@@ -56,6 +56,7 @@ awk "BEGIN { print \"main thread's processor time by then:\", $(main_ticks) * 10
 awk "BEGIN { printf \"the same from the scheduler: %.1f ms, which the welcome screen took %.2f times\\n\", $main_nanoseconds / 1e6, ($shown - $launched) * 1000 / $main_nanoseconds }"
 
 until_true "has_shown UIGameScreen" "click 270 835"
+awk "BEGIN { printf \"main thread's processor time up to the table: %.1f ms\\n\", $(awk '{ print $1 }' "/proc/$game/task/$game/schedstat") / 1e6 }"
 until_true "has_shown UIBidScreen"
 # The bid panel waits for the player from the moment it is shown.
 start=$(ticks)

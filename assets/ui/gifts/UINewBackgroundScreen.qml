@@ -10,7 +10,7 @@ Popup {
         height: 800
 
         Rectangle { anchors.fill: table; color: Look.felt }
-        Sprite { id: table; objectName: "Table"; anchors { fill: parent; margins: 7 } mode: Sprite.Crop }
+        Sprite { id: table; objectName: "Table"; anchors { fill: parent; margins: 7 } mode: "Crop" }
         Plate { anchors.fill: parent; radius: 20; color: "transparent"; borderWidth: 10; borderColor: Look.gold }
         Repeater {
             // A trick: each card's name, its place from the middle, and its tilt.

@@ -17,7 +17,7 @@ Screen {
         width: TableLayout.felt.width
         height: TableLayout.felt.height
         source: "themes/tables/BG00"
-        mode: Sprite.Crop
+        mode: "Crop"
         seenWithin: parent
     }
     Item {

@@ -10,5 +10,5 @@ PickerCell {
     frameWidth: 10
     priceMargin: 24
 
-    Sprite { id: cloth; anchors { fill: parent; margins: 9 } mode: Sprite.Crop }
+    Sprite { id: cloth; anchors { fill: parent; margins: 9 } mode: "Crop" }
 }

@@ -84,7 +84,7 @@ Sheet {
                 width: parent.width
                 height: 400
 
-                Sprite { anchors { fill: parent; margins: 9 } mode: Sprite.Crop; source: screen.felt }
+                Sprite { anchors { fill: parent; margins: 9 } mode: "Crop"; source: screen.felt }
                 Plate { anchors.fill: parent; radius: Look.radius; color: "transparent"; borderWidth: 10; borderColor: Look.row }
                 Avatar { anchors.centerIn: parent; width: 310; background: screen.disc; picture: screen.avatar }
             }

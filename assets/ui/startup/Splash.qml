@@ -14,7 +14,7 @@ Touch {
 
         Rectangle { anchors.fill: parent; color: Look.felt }
         // Soft enough to be painted at a quarter of the window's resolution.
-        Sprite { anchors.fill: parent; resolution: 0.25; source: "ui/pictures/vignette"; mode: Sprite.Stretch }
+        Sprite { anchors.fill: parent; resolution: 0.25; source: "ui/pictures/vignette"; mode: "Stretch" }
         Column {
             anchors { centerIn: parent; verticalCenterOffset: -120 }
 

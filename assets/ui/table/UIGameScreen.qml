@@ -9,7 +9,7 @@ Screen {
         y: TableLayout.felt.y
         width: TableLayout.felt.width
         height: TableLayout.felt.height
-        mode: Sprite.Crop
+        mode: "Crop"
         seenWithin: parent
     }
     Item {

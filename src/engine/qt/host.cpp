@@ -150,7 +150,11 @@ void ChooseRenderer(bool headless) {
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // Sprites are rasterised while the scene is synchronised, which must be on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // Templates come compiled in their bundles (see Bundle::ServeCompiledTemplates), and one whose compiled form does
+    // not fit is compiled from its source. Qt would then look for a compiled form it saved in its cache folder, and
+    // save one there: compiled code another process could have left or altered. Under /dev/null no folder can ever
+    // exist.
+    qputenv("QML_DISK_CACHE_PATH", "/dev/null/qmlcache");
 }
 
 QUrl TemplateUrl(const QString& resourcePath) {
@@ -216,6 +220,7 @@ Host::Host(bool headless) {
     qmlRegisterType<TouchItem>("Engine", 1, 0, "Touch");
     qmlRegisterType<TrackItem>("Engine", 1, 0, "Track");
     qmlRegisterSingletonInstance("Engine", 1, 0, "Stage", &_Stage);
+    Bundle::ServeCompiledTemplates();
     Bundle::Open("kit");
     _Qml.addImportPath("qrc:/");
 

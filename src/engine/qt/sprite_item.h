@@ -23,6 +23,8 @@ class SpriteItem : public QQuickItem {
     Q_PROPERTY(QQuickItem* seenWithin READ SeenWithin WRITE SetSeenWithin NOTIFY changed)
 
 public:
+    // A template names the mode by its key, as in mode: "Crop". Read in script, as a template's compiled form reads it,
+    // Sprite.Crop would be Qt Quick's own type of that name, which has none.
     enum Mode { Fit, Crop, Stretch };
     Q_ENUM(Mode)
 
