@@ -18,40 +18,48 @@ constexpr auto ValueOfLetter = [] {
     return values;
 }();
 
-// The two letters of every twelve bits, so that three bytes take two looks rather than four.
-constexpr auto LettersOfTwelveBits = [] {
-    std::array<std::array<char, 2>, 4096> pairs{};
-    for (size_t bits = 0; bits < pairs.size(); ++bits)
-        pairs[bits] = {Alphabet[bits >> 6], Alphabet[bits & 63]};
-    return pairs;
-}();
-
 } // namespace
 
 std::string ToBase64(std::string_view bytes) {
+    static const SteppedBase64 plain({});
+    return plain(bytes);
+}
+
+SteppedBase64::SteppedBase64(const std::array<int, 8>& steps) {
+    for (size_t k = 0; k < steps.size(); ++k)
+        _Steps[k] = static_cast<char>(steps[k]);
+    // Three bytes take two looks rather than four.
+    for (size_t pair = 0; pair < _Pairs.size(); ++pair)
+        for (size_t bits = 0; bits < _Pairs[pair].size(); ++bits)
+            _Pairs[pair][bits] = {static_cast<char>(Alphabet[bits >> 6] + _Steps[2 * pair]),
+                                  static_cast<char>(Alphabet[bits & 63] + _Steps[2 * pair + 1])};
+}
+
+std::string SteppedBase64::operator()(std::string_view bytes) const {
     std::string text((bytes.size() + 2) / 3 * 4, '=');
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     char* out = text.data();
     const auto* whole = in + bytes.size() / 3 * 3;
-    // Whole groups of three without a question each: a game in play is saved this way after every card. Two groups
-    // at a time come from one read of eight bytes, while eight are left to read.
+    // Whole groups of three without a question each. Two groups at a time, a round of eight letters, come from one
+    // read of eight bytes, while eight are left to read.
     for (const auto* last = in + bytes.size() - std::min<size_t>(bytes.size(), 8); in + 6 <= whole && in < last;
          in += 6, out += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, in, sizeof word);
         if constexpr (std::endian::native == std::endian::little)
             word = __builtin_bswap64(word);
-        std::memcpy(out, LettersOfTwelveBits[word >> 52].data(), 2);
-        std::memcpy(out + 2, LettersOfTwelveBits[(word >> 40) & 4095].data(), 2);
-        std::memcpy(out + 4, LettersOfTwelveBits[(word >> 28) & 4095].data(), 2);
-        std::memcpy(out + 6, LettersOfTwelveBits[(word >> 16) & 4095].data(), 2);
+        std::memcpy(out, _Pairs[0][word >> 52].data(), 2);
+        std::memcpy(out + 2, _Pairs[1][(word >> 40) & 4095].data(), 2);
+        std::memcpy(out + 4, _Pairs[2][(word >> 28) & 4095].data(), 2);
+        std::memcpy(out + 6, _Pairs[3][(word >> 16) & 4095].data(), 2);
     }
+    // The rest, fewer than a round and a half, and the padding, letter by letter.
+    const size_t stepped = static_cast<size_t>(out - text.data());
     for (; in != whole; in += 3, out += 4) {
         const unsigned group = in[0] << 16 | in[1] << 8 | in[2];
-        std::memcpy(out, LettersOfTwelveBits[group >> 12].data(), 2);
-        std::memcpy(out + 2, LettersOfTwelveBits[group & 4095].data(), 2);
+        for (int letter = 0; letter < 4; ++letter)
+            out[letter] = Alphabet[(group >> (18 - 6 * letter)) & 63];
     }
-    // One or two bytes left over are padded.
     if (const size_t left = bytes.size() % 3) {
         const unsigned group = in[0] << 16 | (left > 1 ? in[1] << 8 : 0);
         out[0] = Alphabet[group >> 18];
@@ -59,6 +67,8 @@ std::string ToBase64(std::string_view bytes) {
         if (left > 1)
             out[2] = Alphabet[(group >> 6) & 63];
     }
+    for (size_t i = stepped; i < text.size(); ++i)
+        text[i] = static_cast<char>(text[i] + _Steps[i % _Steps.size()]);
     return text;
 }
 

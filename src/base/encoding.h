@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,19 @@
 namespace spades {
 
 std::string ToBase64(std::string_view bytes);
+
+// Base64 with a step added to each letter, modulo 256, by its place in a round of eight letters, in the one pass that
+// makes the letters: the save files are written so, a game in play after every card.
+class SteppedBase64 {
+public:
+    explicit SteppedBase64(const std::array<int, 8>& steps);
+    std::string operator()(std::string_view bytes) const;
+
+private:
+    // For each pair of letters in a round, the two letters of every twelve bits, each with its step.
+    std::array<std::array<std::array<char, 2>, 4096>, 4> _Pairs;
+    std::array<char, 8> _Steps;
+};
 
 // Nothing when the text is not standard, padded Base64.
 std::optional<std::string> FromBase64(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace spades {
@@ -45,42 +46,46 @@ constexpr std::array<std::uint8_t, 256> EscapeKinds = [] {
     return kinds;
 }();
 
-// Escapes an ASCII text as the library does, a run of plain letters at a time; false, with the text as it was, if it
-// is not ASCII.
+// The letter after the backslash of each that has a name of its own: a saved file's text, itself JSON, has a quote to
+// escape every few letters when the journal holds it.
+constexpr std::array<char, 256> NamedEscapes = [] {
+    std::array<char, 256> names{};
+    constexpr std::string_view Named = "\"\"\\\\\bb\ff\nn\rr\tt";
+    for (size_t i = 0; i < Named.size(); i += 2)
+        names[static_cast<std::uint8_t>(Named[i])] = Named[i + 1];
+    return names;
+}();
+
+// Escapes an ASCII text as the library does, straight into room for the most it can take, six letters for each; false,
+// with the text as it was, if it is not ASCII.
 bool AppendEscapedAscii(std::string& text, std::string_view value) {
     const size_t start = text.size();
-    text.reserve(start + value.size() + value.size() / 4 + 2);
-    text += '"';
-    const char* letter = value.data();
-    const char* const end = letter + value.size();
-    while (letter != end) {
-        const char* run = letter;
-        while (run != end && EscapeKinds[static_cast<std::uint8_t>(*run)] == 0)
-            ++run;
-        text.append(letter, run);
-        if (run == end)
+    text.resize(start + 6 * value.size() + 2);
+    char* out = text.data() + start;
+    *out++ = '"';
+    for (const char letter : value) {
+        switch (EscapeKinds[static_cast<std::uint8_t>(letter)]) {
+        case 0:
+            *out++ = letter;
             break;
-        const char special = *run;
-        switch (EscapeKinds[static_cast<std::uint8_t>(special)]) {
-        case 1: {
-            constexpr std::string_view Named = "\"\"\\\\\bb\ff\nn\rr\tt";
-            const char pair[] = {'\\', Named[Named.find(special) + 1]};
-            text.append(pair, 2);
+        case 1:
+            *out++ = '\\';
+            *out++ = NamedEscapes[static_cast<std::uint8_t>(letter)];
             break;
-        }
         case 2: {
             constexpr char Digits[] = "0123456789abcdef";
-            const char code[] = {'\\', 'u', '0', '0', Digits[special >> 4], Digits[special & 15]};
-            text.append(code, 6);
+            const char code[] = {'\\', 'u', '0', '0', Digits[letter >> 4], Digits[letter & 15]};
+            std::memcpy(out, code, sizeof code);
+            out += sizeof code;
             break;
         }
         default:
             text.resize(start);
             return false;
         }
-        letter = run + 1;
     }
-    text += '"';
+    *out++ = '"';
+    text.resize(static_cast<size_t>(out - text.data()));
     return true;
 }
 

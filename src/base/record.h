@@ -100,14 +100,23 @@ void RequireRanges(std::initializer_list<std::pair<std::string_view, N>> members
 }
 
 template <class T>
+void Write(JsonWriter& out, const T& value);
+
+// Writes a record member by member, for a record whose own WriteJson has a quicker way for most of its values.
+template <Record T>
+void WriteMembers(JsonWriter& out, const T& value) {
+    out.Open('{');
+    const std::string* key = T::KeysOfRecord().Prepared.data();
+    value.VisitMembers([&](const auto&... member) { ((out.PreparedKey(*key++), Write(out, member)), ...); });
+    out.Close('}');
+}
+
+template <class T>
 void Write(JsonWriter& out, const T& value) {
     if constexpr (requires { value.WriteJson(out); }) {
         value.WriteJson(out);
     } else if constexpr (Record<T>) {
-        out.Open('{');
-        const std::string* key = T::KeysOfRecord().Prepared.data();
-        value.VisitMembers([&](const auto&... member) { ((out.PreparedKey(*key++), Write(out, member)), ...); });
-        out.Close('}');
+        WriteMembers(out, value);
     } else if constexpr (std::is_same_v<T, bool>) {
         out.Bool(value);
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {

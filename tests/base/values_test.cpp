@@ -49,6 +49,23 @@ TEST(Base64, GivesTheSameLettersAtAnyLength) {
     }
 }
 
+// Each letter gets the step of its place in a round of eight, wrapping past 255, whether it comes from a whole round of
+// letters, from the letters left over or from the padding.
+TEST(Base64, StepsEachLetterByItsPlaceAtAnyLength) {
+    const std::array<int, 8> patterns[] = {{3, 7, 1, 12, 5, 9, 2, 14}, {-3, 255, 128, -128, 1, 0, 200, -77}};
+    for (const auto& steps : patterns) {
+        const SteppedBase64 stepped(steps);
+        std::string bytes;
+        for (int length = 0; length < 300; ++length) {
+            std::string expected = ToBase64(bytes);
+            for (size_t i = 0; i < expected.size(); ++i)
+                expected[i] = static_cast<char>(static_cast<unsigned char>(expected[i]) + steps[i % 8]);
+            EXPECT_EQ(stepped(bytes), expected) << length;
+            bytes += static_cast<char>(length * 151 + 7);
+        }
+    }
+}
+
 TEST(Format, FillsPlaceholdersOnceAndLeavesTheRest) {
     EXPECT_EQ(Format("{1} of {0:00} {2} {x} {", 5, "{0}"), "{0} of 05 {2} {x} {");
 }

@@ -121,7 +121,8 @@ TEST_F(Scenes, ASortingOrderDecidesWhatIsSeenAndTappedWhateverTheParent) {
 }
 
 // A lifted card rides on a carrier that must follow its hand wherever whatever holds the hand takes it: each change
-// below is made after the carrier has followed once, and the card must show at its new place in the next picture.
+// below is made after the carrier has followed once, and the card must show at its new place in the next picture. Where
+// code finds the card before that picture, as a move starting from it does, is where the picture shows it.
 TEST_F(Scenes, ALiftedCardFollowsWhateverMovesOrFadesItsHand) {
     struct Case {
         const char* Change;
@@ -202,7 +203,10 @@ TEST_F(Scenes, ALiftedCardFollowsWhateverMovesOrFadesItsHand) {
             ASSERT_EQ(Probe::ColorAt(each.Red), (Color{0, 0, 1}));
         }
         each.Apply(trial);
+        const Vec2 found = trial.Part("Card").Position();
         const Color seen = Probe::ColorAt(each.Red);
+        EXPECT_NEAR(found.x, trial.Part("Card").Position().x, 1e-4f);
+        EXPECT_NEAR(found.y, trial.Part("Card").Position().y, 1e-4f);
         EXPECT_NEAR(seen.r, each.Opacity, 0.01f);
         EXPECT_NEAR(seen.b, 1 - each.Opacity, 0.01f);
         if (each.Red != home) {

@@ -159,7 +159,8 @@ private:
     // Connects the group's watch to all that moves or fades its parent, and to its objects' being shown.
     static void Watch(CarrierGroup& group);
     void SyncCarrier(SceneObject& object, bool layOut);
-    QTransform PlaceOf(QQuickItem* item, bool layOut);
+    // Without `mapped`, only lays out and follows what is above the item, and answers nothing.
+    QTransform PlaceOf(QQuickItem* item, bool layOut, bool mapped = true);
     // The item's own opacity, times its ancestors'.
     static double OpacityOf(const QQuickItem* item);
     // Whether a component asks for every frame, of the first that many updating and all those updating late.

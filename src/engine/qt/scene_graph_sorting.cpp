@@ -170,6 +170,16 @@ void SceneGraph::SyncCarriers() {
 void SceneGraph::SyncCarrier(SceneObject& object, bool layOut) {
     if (!object.TrueParent)
         return;
+    // A shown object whose parent nothing has moved or faded since its group was last followed rides where it should,
+    // as a card of a hand does while it moves: only what is above the parent is laid out and followed, as it may move
+    // the parent.
+    const CarrierGroup* group = object.Group;
+    if (group && !group->Watch->Moved && _TransformsAdded == MatrixTransform::Added && object.Item->isVisible()) {
+        if (layOut)
+            PlaceOf(object.TrueParent, layOut, false);
+        if (!group->Watch->Moved)
+            return;
+    }
     object.CarrierPlace->Set(PlaceOf(object.TrueParent, layOut));
     object.Carrier->setOpacity(OpacityOf(object.TrueParent));
 }
@@ -185,7 +195,7 @@ QTransform SceneGraph::ToStage(QQuickItem* item) {
     return PlaceOf(item, true);
 }
 
-QTransform SceneGraph::PlaceOf(QQuickItem* item, bool layOut) {
+QTransform SceneGraph::PlaceOf(QQuickItem* item, bool layOut, bool mapped) {
     QQuickItem* const stage = &Host::Get().Stage();
     for (QQuickItem* step = item; step && step != stage; step = step->parentItem()) {
         if (layOut)
@@ -195,7 +205,7 @@ QTransform SceneGraph::PlaceOf(QQuickItem* item, bool layOut) {
             break;
         }
     }
-    return item == stage ? QTransform() : item->itemTransform(stage, nullptr);
+    return item == stage || !mapped ? QTransform() : item->itemTransform(stage, nullptr);
 }
 
 } // namespace spades

@@ -42,6 +42,12 @@ std::string Shift(std::string bytes, int direction) {
     return bytes;
 }
 
+// The payload's Base64 letters, shifted as Encode shifts them.
+std::string EncodedLetters(std::string_view payload) {
+    static const SteppedBase64 letters(std::to_array(kShifts));
+    return letters(payload);
+}
+
 // Nothing, or why the action failed.
 template <class Action>
 std::optional<std::string> FailureOf(Action action) {
@@ -151,7 +157,7 @@ std::optional<std::string> SaveFile::FailureToWrite(const std::string& path, std
         Files::CreateFolderOf(path);
         if (debugMode)
             Files::Replace(path + kClearTextExtension, payload);
-        Files::Replace(path, Encode(ToBase64(payload)));
+        Files::Replace(path, EncodedLetters(payload));
     });
 }
 

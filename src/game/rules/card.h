@@ -57,6 +57,9 @@ struct Card {
     ECardSuit _Suit = ECardSuit::Spades;
     ECardRank _Rank = ECardRank::Two;
     SPADES_RECORD(_ID, _Suit, _Rank)
+
+    // As its members would be written: a game in play is saved after every card, with every card of the round.
+    void WriteJson(JsonWriter& out) const;
 };
 
 // One card to play.

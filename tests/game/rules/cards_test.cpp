@@ -25,6 +25,30 @@ TEST(Deck, DealsTheSameCardsFromASeedForEver) {
     }
 }
 
+struct CardHolder {
+    int Before = 5;
+    Card Held = Card(12);
+    std::optional<Card> None;
+    SPADES_RECORD(Before, Held, None)
+};
+
+// A saved game holds its cards in these words, and every save file ever written depends on them.
+TEST(Card, IsWrittenInTheStoredWordsWhetherInTheDeckOrNot) {
+    const std::pair<std::vector<Card>, std::string_view> cases[] = {
+        {{Card(0)}, R"([{"_ID":0,"_Suit":0,"_Rank":0}])"},
+        {{Card(51), Card(ECardSuit::Hearts, ECardRank::Ten)},
+         R"([{"_ID":51,"_Suit":3,"_Rank":12},{"_ID":33,"_Suit":1,"_Rank":8}])"},
+        // Read from a damaged file: an id that names another card, and a suit and an id in no deck.
+        {{Card(7, ECardSuit::Hearts, ECardRank::Two), Card(-3, ECardSuit(9), ECardRank::Ace), Card(2)},
+         R"([{"_ID":7,"_Suit":1,"_Rank":0},{"_ID":-3,"_Suit":9,"_Rank":12},{"_ID":2,"_Suit":2,"_Rank":0}])"},
+    };
+    for (const auto& [cards, text] : cases) {
+        EXPECT_EQ(ToJson(cards), text);
+        EXPECT_EQ(FromJson<std::vector<Card>>(text), cards);
+    }
+    EXPECT_EQ(ToJson(CardHolder()), R"({"Before":5,"Held":{"_ID":12,"_Suit":0,"_Rank":3},"None":null})");
+}
+
 TEST(Hand, FindsTheCardsTheBotsAskFor) {
     using Query = int (Hand::*)(Card) const;
     constexpr Query under = &Hand::GetIndexOfHighestLowestPossibleCardOfSuit;
